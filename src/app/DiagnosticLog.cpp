@@ -28,8 +28,8 @@ QString formatLine(const QMessageLogContext& context, const QString& message)
 {
     if (!g_detailedLines)
         return message + '\n';
-    return QString::fromLocal8Bit(context.file ? context.file : "") + '(' + QString::number(context.line) + ") : " +
-           QString::fromLocal8Bit(context.function ? context.function : "") + " : " + message + '\n';
+    return QString::fromLocal8Bit(context.file ? context.file : "") + '(' + QString::number(context.line) +
+           ") : " + QString::fromLocal8Bit(context.function ? context.function : "") + " : " + message + '\n';
 }
 } // namespace
 

@@ -6,7 +6,12 @@
 // Where qDebug and its siblings go: a log file beside the program, the
 // platform's default output, or nowhere.
 namespace DiagnosticLog {
-enum Mode { Silent = 0, DefaultOutput = 1, File = 2 };
+enum Mode
+{
+    Silent = 0,
+    DefaultOutput = 1,
+    File = 2
+};
 
 // mode 2 writes <appDir>/tivoraLog.txt; appDir comes from AppConfig.
 void installLog(int mode, int infoMessages, bool detailedLines);

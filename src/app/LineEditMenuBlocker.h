@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// No line edit of the program shows its context menu.
+class LineEditMenuBlocker : public QObject
+{
+    Q_OBJECT
+public:
+    static LineEditMenuBlocker* instance();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "PrintInformation.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class PrinterRegistryHooks;
+class QSettings;
+
+// The printer groups of print.ini. Every operation opens the file, touches
+// its few keys and closes it again; nothing is cached but the count.
+class PrinterRegistry
+{
+public:
+    explicit PrinterRegistry(const QString& iniPath, PrinterRegistryHooks* hooks = nullptr);
+
+    void setHooks(PrinterRegistryHooks* hooks);
+    // Whether the program carries embedded firmware, and that firmware's version.
+    void setEmbeddedFirmware(bool embedded, const QString& packageVersion);
+
+    QString iniPath() const { return m_iniPath; }
+    int count() const { return m_count; }
+    // Re-reads "PRINTNUM/count".
+    int reloadCount();
+
+    // Adds a printer or updates the group with the same serial number
+    // (ignoring case). Returns the group number, 0 when print.ini is missing.
+    int receiveAddData(const QString& connection, const QString& serialNumber, const QString& modelName,
+                       const PRINT_INFORMATION& snmpSettings);
+
+    // Removes the groups whose serial number is in the list (exact match) and
+    // renumbers the rest. Returns the number of printers kept.
+    int removePrinters(const QStringList& serialNumbers);
+
+    void GetPrintStatus(const PRINT_INFORMATION& info);
+    // A burst of status records in one open and close of the file.
+    void applyStatusRecords(const QVector<PRINT_INFORMATION>& records);
+
+    // After an upgrade: whether the printer came back with the newest version;
+    // nothing while it still reports itself busy.
+    std::optional<bool> GetPrintStatusForUpgrade(const PRINT_INFORMATION& info);
+
+    void AddUpgradeState(const QString& serialNumber, const QString& state);
+    void set_UpgradeState_SLOT(const QString& serialNumber, const QString& key, int value);
+
+    // Group number of a serial number (ignoring case), 0 when none holds it.
+    int findGroup(const QString& serialNumber) const;
+
+    static QString groupName(int number);
+
+private:
+    int findGroup(const QSettings& settings, const QString& serialNumber) const;
+    void writeStatus(QSettings& settings, int group, const PRINT_INFORMATION& info) const;
+    void writeSnmpSettings(QSettings& settings, const PRINT_INFORMATION& snmpSettings) const;
+
+    QString m_iniPath;
+    PrinterRegistryHooks* m_hooks;
+    bool m_embeddedFirmware = false;
+    QString m_packageVersion;
+    int m_count = 0;
+};

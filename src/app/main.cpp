@@ -1,0 +1,48 @@
+#include "AppConfig.h"
+#include "ButtonHoverHandler.h"
+#include "DiagnosticLog.h"
+#include "LineEditMenuBlocker.h"
+#include "SingleInstance.h"
+#include "mainView.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+#include <memory>
+
+namespace {
+const QString kInstanceId = QStringLiteral("TIVORAINSTANCE");
+const int kMessageTimeoutMs = 5000;
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QLoggingCategory::defaultCategory()->setEnabled(QtDebugMsg, true);
+
+    QApplication app(argc, argv);
+    SingleInstance instance(kInstanceId);
+    if (instance.sendMessage(kInstanceId, kMessageTimeoutMs))
+        return 0;
+    if (instance.isRunning()) {
+        instance.sendMessage(kInstanceId, kMessageTimeoutMs);
+        return 0;
+    }
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    app.installEventFilter(LineEditMenuBlocker::instance());
+    app.installEventFilter(ButtonHoverHandler::instance());
+
+    AppConfig& config = AppConfig::instance();
+    config.init(QCoreApplication::applicationDirPath());
+    DiagnosticLog::installFromSwitches(config.enableLogFile(), config.outputMsg());
+
+    auto window = std::make_unique<mainView>();
+    instance.setActivationWindow(window.get(), true);
+    QObject::connect(&instance, &SingleInstance::messageReceived, window.get(), &QWidget::show);
+
+    window->show();
+    const int exitCode = app.exec();
+    window.reset();
+    return exitCode;
+}
