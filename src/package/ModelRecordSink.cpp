@@ -1,0 +1,3 @@
+#include "ModelRecordSink.h"
+
+ModelRecordSink::~ModelRecordSink() = default;

@@ -1,0 +1,121 @@
+#include "ParseFW.h"
+
+#include "ExecutableName.h"
+#include "HostFileMap.h"
+#include "PackageCipher.h"
+#include "PackageLocator.h"
+#include "RegistryFile.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 kChunkSize = 1048576;
+}
+
+ParseFW::ParseFW(const QString& appDir, QObject* parent) : QObject(parent), m_appDir(QDir::fromNativeSeparators(appDir))
+{
+    if (m_appDir.isEmpty())
+        m_appDir = QCoreApplication::applicationDirPath();
+}
+
+QString ParseFW::hostPath() const
+{
+    return ExecutableName::pathIn(m_appDir, QStringLiteral("tivora"));
+}
+
+QByteArray ParseFW::firmwareData() const
+{
+    return m_image;
+}
+
+int ParseFW::readFirmware(const QString& serialNumber, ModelRecordSink& modelTable)
+{
+    m_image.clear();
+    HostFileMap host;
+    if (!host.open(hostPath())) {
+        qDebug() << "tivora cannot be openned!";
+        return -5;
+    }
+    const PackageLocation location = locatePackage(host.data(), host.size(), PackageReader::Quillon);
+    if (location.positioned)
+        qDebug() << "ModelCount: " << location.modelCount;
+
+    if (!location.embedded) {
+        host.close();
+        return readDownloadedFile(serialNumber);
+    }
+
+    const QList<PackageModelRecord> records = packageModelRecords(host.data(), host.size(), location);
+    for (const PackageModelRecord& record : records) {
+        qDebug() << "Model: " << record.nameBytes().constData();
+        qDebug() << "Version: " << record.versionBytes().constData();
+        qDebug() << "FW size: " << record.firmwareSize;
+        qDebug() << "ModelType: " << record.modelType;
+        modelTable.addModel(record);
+    }
+
+    const qint64 length = location.payloadLength();
+    if (length > std::numeric_limits<int>::max() - 64) {
+        qDebug() << "Memory not enough";
+        return -10;
+    }
+    const QByteArray payload = QByteArray::fromRawData(host.data() + location.payloadOffset(), int(length));
+    QByteArray image;
+    const int status = PackageCipher::decryptPayload(payload, PackageFormat::keyText(), &image);
+    host.close();
+    if (status != PackageCipher::kOk)
+        return -10;
+    m_image.swap(image);
+    return 0;
+}
+
+int ParseFW::readDownloadedFile(const QString& serialNumber)
+{
+    QString name;
+    const QString iniPath = m_appDir + "/print.ini";
+    if (RegistryFile::exists(iniPath)) {
+        const auto settings = RegistryFile::open(iniPath);
+        const QStringList groups = settings->childGroups();
+        for (const QString& group : groups) {
+            settings->beginGroup(group);
+            if (settings->value(QStringLiteral("strPrintSN")).toString() == serialNumber)
+                name = settings->value(QStringLiteral("LatestFWName")).toString();
+            settings->endGroup();
+        }
+    }
+
+    const QString path = m_appDir + "/" + name;
+    qDebug() << "strPath: " << path;
+    if (!QFileInfo(path).isFile()) {
+        qDebug() << "file not exist:" << path;
+        return -8;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical() << "Failed to open file:" << path;
+        return -8;
+    }
+
+    const qint64 expected = file.size();
+    m_image.clear();
+    if (expected > 0 && expected < std::numeric_limits<int>::max())
+        m_image.reserve(int(expected));
+    qint64 total = 0;
+    for (;;) {
+        // Until the end of the file as it is now, which may differ from the size noted.
+        const QByteArray chunk = file.read(kChunkSize);
+        if (chunk.isEmpty())
+            break;
+        m_image.append(chunk);
+        total += chunk.size();
+    }
+    if (total != expected)
+        qWarning() << "File size changed during reading. Expected:" << expected << "Actual:" << total;
+    file.close();
+    qDebug() << "Read" << total << "bytes";
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ModelRecordSink.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// The sender's firmware reader: the image comes from the package
+// appended to tivora in the application directory, or else from the firmware
+// file that the firmware check downloaded for this printer.
+class ParseFW : public QObject
+{
+    Q_OBJECT
+public:
+    // appDir empty: QCoreApplication::applicationDirPath().
+    explicit ParseFW(const QString& appDir = QString(), QObject* parent = nullptr);
+
+    // 0 success; -5 the host file cannot be opened; -8 the downloaded file is
+    // missing or cannot be opened; -10 decryption failed.
+    int readFirmware(const QString& serialNumber, ModelRecordSink& modelTable);
+    QByteArray firmwareData() const;
+
+    QString hostPath() const;
+
+private:
+    int readDownloadedFile(const QString& serialNumber);
+
+    QString m_appDir;
+    QByteArray m_image;
+};
