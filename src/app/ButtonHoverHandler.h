@@ -9,7 +9,6 @@ class ButtonHoverHandler : public QObject
 public:
     static ButtonHoverHandler* instance();
 
-protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -9,7 +9,6 @@ class LineEditMenuBlocker : public QObject
 public:
     static LineEditMenuBlocker* instance();
 
-protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -62,6 +63,7 @@ void SingleInstance::readMessage()
             const QString message = QString::fromUtf8(socket->readLine()).chopped(1);
             socket->write(&kAck, 1);
             socket->flush();
+            qDebug() << "SingleInstance: message from another start:" << message;
             emit messageReceived(message);
         });
     }
