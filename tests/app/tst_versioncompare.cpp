@@ -19,21 +19,36 @@ void TestVersionCompare::compare_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("sign");
-    QTest::newRow("equal") << "1.2.3" << "1.2.3" << 0;
-    QTest::newRow("missing part is zero") << "1.2" << "1.2.0" << 0;
-    QTest::newRow("numeric not textual") << "1.10.0" << "1.9.3" << 1;
-    QTest::newRow("smaller") << "1.9.3" << "1.10.0" << -1;
-    QTest::newRow("leading zeros") << "01.002" << "1.2" << 0;
-    QTest::newRow("empty parts dropped") << "1..2." << "1.2" << 0;
-    QTest::newRow("text above number") << "1.beta" << "1.999" << 1;
-    QTest::newRow("number below text") << "1.0" << "1.a" << -1;
-    QTest::newRow("text ignores case") << "1.RC" << "1.rc" << 0;
-    QTest::newRow("text order") << "1.alpha" << "1.Beta" << -1;
-    QTest::newRow("longer wins when rest equal") << "2.0.0.1" << "2" << 1;
-    QTest::newRow("both empty") << "" << "" << 0;
-    QTest::newRow("empty is zero") << "" << "0.0" << 0;
-    QTest::newRow("huge numbers") << "1.99999999999999999999" << "1.99999999999999999998" << 1;
-    QTest::newRow("first part decides") << "2.0" << "1.99.99" << 1;
+    QTest::newRow("equal") << "1.2.3"
+                           << "1.2.3" << 0;
+    QTest::newRow("missing part is zero") << "1.2"
+                                          << "1.2.0" << 0;
+    QTest::newRow("numeric not textual") << "1.10.0"
+                                         << "1.9.3" << 1;
+    QTest::newRow("smaller") << "1.9.3"
+                             << "1.10.0" << -1;
+    QTest::newRow("leading zeros") << "01.002"
+                                   << "1.2" << 0;
+    QTest::newRow("empty parts dropped") << "1..2."
+                                         << "1.2" << 0;
+    QTest::newRow("text above number") << "1.beta"
+                                       << "1.999" << 1;
+    QTest::newRow("number below text") << "1.0"
+                                       << "1.a" << -1;
+    QTest::newRow("text ignores case") << "1.RC"
+                                       << "1.rc" << 0;
+    QTest::newRow("text order") << "1.alpha"
+                                << "1.Beta" << -1;
+    QTest::newRow("longer wins when rest equal") << "2.0.0.1"
+                                                 << "2" << 1;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
+    QTest::newRow("empty is zero") << ""
+                                   << "0.0" << 0;
+    QTest::newRow("huge numbers") << "1.99999999999999999999"
+                                  << "1.99999999999999999998" << 1;
+    QTest::newRow("first part decides") << "2.0"
+                                        << "1.99.99" << 1;
 }
 
 void TestVersionCompare::compare()

@@ -22,8 +22,7 @@ QPushButton* buttonWithText(QWidget* parent, const QString& text)
 }
 
 // Answers the next modal dialog from the event loop once it is shown.
-template<typename Action>
-void whenModalShown(Action action)
+template <typename Action> void whenModalShown(Action action)
 {
     QTimer::singleShot(0, [action] {
         QWidget* modal = QApplication::activeModalWidget();

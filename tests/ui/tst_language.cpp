@@ -29,15 +29,24 @@ void TestLanguage::table_data()
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("resource");
-    QTest::newRow("Chinese") << QLocale::Chinese << "zh" << ":/Chinese.qm";
-    QTest::newRow("French") << QLocale::French << "fr" << ":/Fr.qm";
-    QTest::newRow("Russian") << QLocale::Russian << "ru" << ":/Ru.qm";
-    QTest::newRow("Italian") << QLocale::Italian << "it" << ":/It.qm";
-    QTest::newRow("Spanish") << QLocale::Spanish << "es" << ":/Es.qm";
-    QTest::newRow("Portuguese") << QLocale::Portuguese << "pt" << ":/Pt.qm";
-    QTest::newRow("English") << QLocale::English << "en" << "";
-    QTest::newRow("German") << QLocale::German << "en" << "";
-    QTest::newRow("Japanese") << QLocale::Japanese << "en" << "";
+    QTest::newRow("Chinese") << QLocale::Chinese << "zh"
+                             << ":/Chinese.qm";
+    QTest::newRow("French") << QLocale::French << "fr"
+                            << ":/Fr.qm";
+    QTest::newRow("Russian") << QLocale::Russian << "ru"
+                             << ":/Ru.qm";
+    QTest::newRow("Italian") << QLocale::Italian << "it"
+                             << ":/It.qm";
+    QTest::newRow("Spanish") << QLocale::Spanish << "es"
+                             << ":/Es.qm";
+    QTest::newRow("Portuguese") << QLocale::Portuguese << "pt"
+                                << ":/Pt.qm";
+    QTest::newRow("English") << QLocale::English << "en"
+                             << "";
+    QTest::newRow("German") << QLocale::German << "en"
+                            << "";
+    QTest::newRow("Japanese") << QLocale::Japanese << "en"
+                              << "";
 }
 
 void TestLanguage::table()
