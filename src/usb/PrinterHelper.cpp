@@ -87,3 +87,16 @@ bool PrinterHelper::readIdentity(const QString& devicePath, QString* version, QS
     port.closePort();
     return true;
 }
+
+int PrinterHelper::requestPrintSNNumberFromUSB(PRINT_INFORMATION& record, const QString& devicePath)
+{
+    if (devicePath.isEmpty())
+        return -1;
+    QString version;
+    QString serial;
+    if (readIdentity(devicePath, &version, &serial)) {
+        record.strPrintVersion = version;
+        record.strSNNumber = serial;
+    }
+    return 0;
+}

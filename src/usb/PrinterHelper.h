@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintInformation.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,18 +23,7 @@ public:
     // Fills the record's strPrintVersion and strSNNumber from the printer's
     // identity reply: -1 for an empty path, else 0 (record unchanged when the
     // port cannot be opened, both texts empty when the request fails).
-    template <class PrinterRecord> int requestPrintSNNumberFromUSB(PrinterRecord& record, const QString& devicePath)
-    {
-        if (devicePath.isEmpty())
-            return -1;
-        QString version;
-        QString serial;
-        if (readIdentity(devicePath, &version, &serial)) {
-            record.strPrintVersion = version;
-            record.strSNNumber = serial;
-        }
-        return 0;
-    }
+    int requestPrintSNNumberFromUSB(PRINT_INFORMATION& record, const QString& devicePath);
 
     // False when the port cannot be opened.
     bool readIdentity(const QString& devicePath, QString* version, QString* serial);

@@ -13,11 +13,14 @@
 #include <thread>
 
 namespace {
-// What the identity request fills in; the registry's printer record has the same two fields.
-struct IdentityRecord
+// A printer record whose identity texts show whether the request touched them.
+struct IdentityRecord : PRINT_INFORMATION
 {
-    QString strPrintVersion = QStringLiteral("untouched");
-    QString strSNNumber = QStringLiteral("untouched");
+    IdentityRecord()
+    {
+        strPrintVersion = QStringLiteral("untouched");
+        strSNNumber = QStringLiteral("untouched");
+    }
 };
 
 QMutex logMutex;
