@@ -27,6 +27,9 @@ public:
     QStringList modelPids;
     QStringList modelVids;
 
+    // Version of the firmware embedded in the program; empty when it carries none.
+    QString packageVersion;
+
 private:
     AppConfig() = default;
 

@@ -3,6 +3,7 @@
 #include "DiagnosticLog.h"
 #include "LineEditMenuBlocker.h"
 #include "SingleInstance.h"
+#include "SupportModel.h"
 #include "mainView.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     config.init(QCoreApplication::applicationDirPath());
     DiagnosticLog::installFromSwitches(config.enableLogFile(), config.outputMsg());
 
+    SupportModel::instance();
     auto window = std::make_unique<mainView>();
     instance.setActivationWindow(window.get(), true);
     QObject::connect(&instance, &SingleInstance::messageReceived, window.get(), &QWidget::show);

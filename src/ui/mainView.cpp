@@ -4,8 +4,10 @@
 #include "CustomMsgBoxDlg.h"
 #include "DiagnosticLog.h"
 #include "DimmingMask.h"
+#include "ExecutableName.h"
 #include "LanguageInstaller.h"
 #include "RegistryFile.h"
+#include "SupportModel.h"
 #include "UserLicenseDialog.h"
 
 #include <QDebug>
@@ -36,6 +38,8 @@ mainView::mainView(QWidget* parent) : QMainWindow(parent), m_registry(AppConfig:
 
     m_nPrinterMonitorNum = m_registry.count();
     updateTable();
+
+    readEmbeddedPackage();
 
     checkFirstRun();
 }
@@ -102,6 +106,17 @@ int mainView::showMessage(int type, const QString& text)
 void mainView::closeMask()
 {
     m_mask->hide();
+}
+
+void mainView::readEmbeddedPackage()
+{
+    AppConfig& config = AppConfig::instance();
+    SupportModel::instance().fillAtStartup(m_startupPackage, ExecutableName::pathIn(config.appDir(), "tivora"),
+                                           config.iniPath());
+    m_bNoEmbeddedFW = !m_startupPackage.hasEmbeddedFirmware();
+    config.packageVersion = m_startupPackage.packageVersion();
+    m_payload = m_startupPackage.payload();
+    m_registry.setEmbeddedFirmware(!m_bNoEmbeddedFW, config.packageVersion);
 }
 
 void mainView::checkFirstRun()

@@ -2,6 +2,7 @@
 
 #include "PrintInformation.h"
 #include "PrinterRegistry.h"
+#include "StartupPackage.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -25,6 +26,8 @@ public:
     int printerCount() const { return m_nPrinterMonitorNum; }
     const QHash<QString, bool>& upgradeResults() const { return m_upgradeResults; }
     QStringList tickedSerialNumbers() const { return m_tickedSerialNumbers; }
+    bool hasEmbeddedFirmware() const { return !m_bNoEmbeddedFW; }
+    QByteArray embeddedPayload() const { return m_payload; }
     void setTickedSerialNumbers(const QStringList& serialNumbers);
 
     // Runs a message box over the dimmed window; returns its result.
@@ -46,6 +49,7 @@ public slots:
 private:
     void buildWidgets();
     void retranslate();
+    void readEmbeddedPackage();
     void checkFirstRun();
     void runFirstRunAgreement();
 
@@ -54,6 +58,10 @@ private:
     QStringList m_tickedSerialNumbers;
     QHash<QString, bool> m_upgradeResults;
     QTranslator m_translator;
+    StartupPackage m_startupPackage;
+    bool m_bNoEmbeddedFW = true;
+    // Still encrypted; a view over the mapped program file.
+    QByteArray m_payload;
 
     DimmingMask* m_mask = nullptr;
     QPushButton* m_helpButton = nullptr;

@@ -1,6 +1,8 @@
 #include "AppConfig.h"
 #include "ButtonHoverHandler.h"
 #include "LineEditMenuBlocker.h"
+#include "PackageWriter.h"
+#include "SupportModel.h"
 #include "UserLicenseDialog.h"
 #include "mainView.h"
 
@@ -28,6 +30,8 @@ private slots:
     void firstRunShowsAgreementOverDimmedWindow_data();
     void firstRunShowsAgreementOverDimmedWindow();
     void registrySlotsKeepCountInStep();
+    void embeddedFirmwareVersionGoesToNewPrinters_data();
+    void embeddedFirmwareVersionGoesToNewPrinters();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void resultCollectionFillsResultMap();
@@ -134,6 +138,48 @@ void TestMainView::registrySlotsKeepCountInStep()
     QCOMPARE(settings.value("PRINT_1/iPrintStatus").toInt(), 3);
     QCOMPARE(settings.value("PRINT_1/strUpgradeState").toInt(), 2);
     QCOMPARE(settings.value("PRINT_2/strUpgradeState").toInt(), 1);
+}
+
+void TestMainView::embeddedFirmwareVersionGoesToNewPrinters_data()
+{
+    QTest::addColumn<int>("vid");
+    QTest::addColumn<bool>("embedded");
+    QTest::addColumn<QString>("latestVersion");
+    QTest::newRow("maker's package") << 0x6d1f << true << "3.1.4";
+    QTest::newRow("foreign package") << 0x6d20 << false << "4";
+    QTest::newRow("no package") << 0 << false << "4";
+}
+
+void TestMainView::embeddedFirmwareVersionGoesToNewPrinters()
+{
+    QFETCH(int, vid);
+    QFETCH(bool, embedded);
+    QFETCH(QString, latestVersion);
+    writeIni("[PRINTNUM]\nFirstTimeOpen=1\ncount=0\n");
+    QByteArray host("a program that is not a package");
+    if (vid != 0) {
+        PackageModelRecord record;
+        record.setNameBytes("TX8820QE");
+        record.setVersionBytes("3.1.4");
+        record.vid = vid;
+        record.pid = 0x3a05;
+        QList<PackageModelRecord> records{record};
+        PackageWriter::setTableFields(records);
+        host += PackageWriter::packageBytes(QByteArray(24, 'c'), records);
+    }
+    QFile hostFile(m_dir->path() + "/tivora");
+    QVERIFY(hostFile.open(QIODevice::WriteOnly));
+    hostFile.write(host);
+    hostFile.close();
+
+    mainView view;
+    QCOMPARE(view.hasEmbeddedFirmware(), embedded);
+    QCOMPARE(view.embeddedPayload(), embedded ? QByteArray(24, 'c') : QByteArray());
+    QCOMPARE(AppConfig::instance().packageVersion, QString(embedded ? "3.1.4" : ""));
+    QVERIFY(SupportModel::instance().isFilled());
+    view.receiveAddData("127.0.0.1", "USB", "SN-E", "TX8820QE", {});
+    QSettings settings(AppConfig::instance().iniPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value("PRINT_1/latestVersion").toString(), latestVersion);
 }
 
 void TestMainView::deleteAsksFirst_data()
