@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
-// tivora's start-up reading of the package appended to its own executable
-// . The host file is mapped read-only,
+// tivora's start-up reading of the package appended to its own executable.
+// The host file is mapped read-only,
 // never copied: the still-encrypted payload is a view over the map, valid for
 // as long as this object lives. The image is never decrypted here.
 class StartupPackage

@@ -62,7 +62,7 @@ public:
     // lists in AppConfig. Returns the number of models added.
     int fillFromPrintIni(const QString& iniPath, const PackageModelRecord& lastRecord);
 
-    // The whole start-up fill of tivora's main view :
+    // The whole start-up fill of tivora's main view:
     // reads the package of hostPath into `package` (records into this table
     // with model type 1 unless the table is already filled) or, without
     // embedded firmware, fills from print.ini. A host that cannot be opened
