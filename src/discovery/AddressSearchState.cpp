@@ -1,0 +1,7 @@
+#include "AddressSearchState.h"
+
+QSemaphore searchSemaphore(AddressSearchLimits::SnmpWorkers);
+QMutex searchMutex;
+int pingDoneCount = 0;
+QList<PRINTER_SNMP_INFO> reachableTargets;
+std::atomic<bool> statusPollRunning{false};
