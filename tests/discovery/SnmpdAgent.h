@@ -24,7 +24,12 @@ public:
 
     // objects: dotted OID (no leading dot) → string value; OIDs under
     // 1.3.6.1.4.1.57319 and 1.3.6.1.2.1.25.3.2.1.3 can be served.
-    SnmpdAgent(const QString& address, const QMap<QString, QByteArray>& objects) : m_address(address)
+    SnmpdAgent(const QString& address, const QMap<QString, QByteArray>& objects)
+        : SnmpdAgent(QStringList{address}, objects)
+    {
+    }
+    // One agent answering on several addresses.
+    SnmpdAgent(const QStringList& addresses, const QMap<QString, QByteArray>& objects) : m_address(addresses.first())
     {
         QVERIFY(m_dir.isValid());
         const QString script = m_dir.filePath("pass.sh");
@@ -54,7 +59,7 @@ public:
         m_process->setProcessEnvironment(env);
         m_process->setProcessChannelMode(QProcess::MergedChannels);
         m_process->start("/usr/sbin/snmpd",
-                         {"-f", "-Lo", "-C", "-c", conf, "-p", m_dir.filePath("snmpd.pid"), "udp:" + address + ":161"});
+                         {"-f", "-Lo", "-C", "-c", conf, "-p", m_dir.filePath("snmpd.pid"), listenSpec(addresses)});
         QVERIFY(m_process->waitForStarted(5000));
         QByteArray output;
         QElapsedTimer clock;
@@ -83,6 +88,14 @@ public:
     QString address() const { return m_address; }
 
 private:
+    static QString listenSpec(const QStringList& addresses)
+    {
+        QStringList specs;
+        for (const QString& address : addresses)
+            specs.append("udp:" + address + ":161");
+        return specs.join(',');
+    }
+
     QString m_address;
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
