@@ -6,6 +6,7 @@
 #include "SupportModel.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QUdpSocket>
 
@@ -18,6 +19,7 @@ const int kRequestBufferSize = 128;
 const int kDatagramBufferSize = 1024;
 const quint16 kSnmpPort = 161;
 const int kIppSwitchPauseMs = 1000;
+const int kStopCheckMs = 100;
 } // namespace
 
 SearchPrinterThread::SearchPrinterThread(QObject* parent) : QThread(parent)
@@ -130,16 +132,27 @@ void SearchPrinterThread::searchBroadcast()
                 m_pUdpSearch->bind(QHostAddress(m_bindAddresses[i]), LocalPort, QAbstractSocket::DefaultForPlatform);
                 m_pUdpSearch->setProxy(QNetworkProxy::NoProxy);
                 sendRequests(client, m_broadcastAddresses[i]);
-                while (!m_bStop) {
-                    if (!m_pUdpSearch->hasPendingDatagrams() && !m_pUdpSearch->waitForReadyRead(waitSlice))
-                        break;
+                while (!m_bStop && waitForDatagram(waitSlice))
                     recvBroadCastData(m_pUdpSearch.get(), &client);
-                }
                 m_pUdpSearch.reset();
             }
         }
     }
     qDebug() << "SearchPrinterThread exit";
+}
+
+bool SearchPrinterThread::waitForDatagram(int waitMs)
+{
+    // Waits in short steps so that a stop request ends a long wait early.
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_pUdpSearch->hasPendingDatagrams()) {
+        const qint64 left = waitMs - clock.elapsed();
+        if (left <= 0 || m_bStop)
+            return false;
+        m_pUdpSearch->waitForReadyRead(int(qMin<qint64>(left, kStopCheckMs)));
+    }
+    return true;
 }
 
 void SearchPrinterThread::sendRequests(SnmpClass& client, const QHostAddress& broadcast)

@@ -62,6 +62,7 @@ private:
     void searchBroadcast();
     void sendRequests(SnmpClass& client, const QHostAddress& broadcast);
     void recvBroadCastData(QUdpSocket* socket, SnmpClass* client);
+    bool waitForDatagram(int waitMs);
 
     int m_nTimeout = 0;
     int m_nRetries = 0;

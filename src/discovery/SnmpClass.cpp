@@ -442,7 +442,11 @@ int SnmpClass::parseResponse(const unsigned char* data, int length, QString* com
         return -1;
     netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_RESPONSE);
     std::vector<u_char> copy(data, data + length);
-    if (snmp_parse(nullptr, m_datagramSession.get(), pdu, copy.data(), copy.size()) == SNMPERR_SUCCESS) {
+    // The session of the last request built may be SNMPv2c while an SNMPv1
+    // answer arrives: decode whatever version the datagram carries.
+    netsnmp_session decoder = *m_datagramSession;
+    decoder.version = SNMP_DEFAULT_VERSION;
+    if (snmp_parse(nullptr, &decoder, pdu, copy.data(), copy.size()) == SNMPERR_SUCCESS) {
         const netsnmp_variable_list* variable = pdu->variables;
         if (variable) {
             *oidText = dottedOid(variable->name, variable->name_length);
