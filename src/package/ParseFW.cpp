@@ -35,6 +35,8 @@ QByteArray ParseFW::firmwareData() const
 int ParseFW::readFirmware(const QString& serialNumber, ModelRecordSink& modelTable)
 {
     m_image.clear();
+    m_downloaded = false;
+    m_downloadedMd5.clear();
     HostFileMap host;
     if (!host.open(hostPath())) {
         qDebug() << "tivora cannot be openned!";
@@ -82,14 +84,17 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
         const QStringList groups = settings->childGroups();
         for (const QString& group : groups) {
             settings->beginGroup(group);
-            if (settings->value(QStringLiteral("strPrintSN")).toString() == serialNumber)
+            if (settings->value(QStringLiteral("strPrintSN")).toString() == serialNumber) {
                 name = settings->value(QStringLiteral("LatestFWName")).toString();
+                m_downloadedMd5 = settings->value(QStringLiteral("LatestFWMD5")).toString();
+            }
             settings->endGroup();
         }
     }
 
     const QString path = m_appDir + "/" + name;
     qDebug() << "strPath: " << path;
+    m_downloaded = true;
     if (!QFileInfo(path).isFile()) {
         qDebug() << "file not exist:" << path;
         return -8;

@@ -20,6 +20,10 @@ public:
     // missing or cannot be opened; -10 decryption failed.
     int readFirmware(const QString& serialNumber, ModelRecordSink& modelTable);
     QByteArray firmwareData() const;
+    // Whether the last image came from the downloaded file, and the
+    // "LatestFWMD5" of the group that named that file (empty when absent).
+    bool isDownloadedImage() const { return m_downloaded; }
+    QString downloadedFileMd5() const { return m_downloadedMd5; }
 
     QString hostPath() const;
 
@@ -28,4 +32,6 @@ private:
 
     QString m_appDir;
     QByteArray m_image;
+    bool m_downloaded = false;
+    QString m_downloadedMd5;
 };
