@@ -121,6 +121,13 @@ bool SenderTest::AppFolder::addFile(const QString& name, const QByteArray& bytes
     return writeFile(m_dir.path() + "/" + name, bytes);
 }
 
+QVariantMap SenderTest::AppFolder::addDownloadedFirmware(const QString& name, const QByteArray& image)
+{
+    if (!setHost(hostWithoutPackage()) || !addFile(name, image))
+        return {};
+    return {{"LatestFWName", name}, {"LatestFWMD5", md5Of(image)}};
+}
+
 int SenderTest::AppFolder::addPrinter(const QString& connection, const QString& serial, const QVariantMap& extra)
 {
     const auto settings = openIni(iniPath());

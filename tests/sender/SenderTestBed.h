@@ -46,6 +46,9 @@ public:
 
     bool setHost(const QByteArray& hostBytes);
     bool addFile(const QString& name, const QByteArray& bytes);
+    // A host without a package and the downloaded file name; returns the
+    // group keys that name the file and its digest (empty on failure).
+    QVariantMap addDownloadedFirmware(const QString& name, const QByteArray& image);
 
     // Appends group PRINT_<count+1> with connection, serial number and the
     // extra keys; creates print.ini. Returns the group number.

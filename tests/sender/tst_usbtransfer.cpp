@@ -86,14 +86,8 @@ void UsbTransferTest::deliversImage()
 
     AppFolder app;
     QVERIFY(app.isValid());
-    QVariantMap keys;
-    if (downloaded) {
-        QVERIFY(app.setHost(hostWithoutPackage()));
-        QVERIFY(app.addFile("fw.bin", m_image));
-        keys = {{"LatestFWName", "fw.bin"}, {"LatestFWMD5", md5Of(m_image)}};
-    } else {
-        QVERIFY(app.setHost(m_packagedHost));
-    }
+    const QVariantMap keys = downloaded ? app.addDownloadedFirmware("fw.bin", m_image) : QVariantMap();
+    QVERIFY(downloaded ? !keys.isEmpty() : app.setHost(m_packagedHost));
     const int group = app.addPrinter("USB", "SN-X1", keys);
     app.enableLogFile();
     const QString other = printer == "p1" ? "p2" : "p1";

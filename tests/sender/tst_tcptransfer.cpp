@@ -1,0 +1,149 @@
+// quillon over TCP against network printers simulated by printer-sim on
+// loopback addresses of their own (127.51.0.x).
+#include "SenderTestBed.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace SenderTest;
+
+class TcpTransferTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void deliversImage_data();
+    void deliversImage();
+    void earlyHangUpIsAFailure();
+    void progressWhileTheSocketDrains();
+
+private:
+    QJsonArray imagesOf(const QString& address) const;
+
+    QTemporaryDir m_stateDir;
+    QProcess m_simulator;
+    QByteArray m_image; // not a multiple of 8: the package pads it
+    QByteArray m_packagedHost;
+};
+
+void TcpTransferTest::initTestCase()
+{
+    m_image = imageOf(3 * 1048576 + 5, 4);
+    m_packagedHost = hostWithPackage(m_image);
+    QVERIFY(!m_packagedHost.isEmpty());
+
+    m_simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_simulator.start(QStringLiteral(PRINTER_SIM), {"--config", TCP_PRINTERS, "--state-dir", m_stateDir.path()});
+    QVERIFY(m_simulator.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_simulator.canReadLine() || m_simulator.state() != QProcess::Running, 20000);
+    const QByteArray ready = m_simulator.readLine();
+    QVERIFY2(ready.startsWith("printer-sim: ready"), ready.constData());
+}
+
+void TcpTransferTest::cleanupTestCase()
+{
+    m_simulator.terminate();
+    m_simulator.waitForFinished();
+}
+
+QJsonArray TcpTransferTest::imagesOf(const QString& address) const
+{
+    const QByteArray json = readFile(m_stateDir.path() + "/state.json");
+    for (const QJsonValue& printer : QJsonDocument::fromJson(json).object().value("printers").toArray()) {
+        if (printer.toObject().value("address").toString() == address)
+            return printer.toObject().value("images").toArray();
+    }
+    return {};
+}
+
+void TcpTransferTest::deliversImage_data()
+{
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<QString>("deviceArgument");
+    QTest::newRow("embedded package, no device path") << false << "";
+    QTest::newRow("embedded package, any third argument") << false << "usb:1-1:1.0#vid_6d1f&pid_3a05#if0";
+    QTest::newRow("downloaded file") << true << "";
+}
+
+void TcpTransferTest::deliversImage()
+{
+    QFETCH(bool, downloaded);
+    QFETCH(QString, deviceArgument);
+    const QString address = downloaded ? "127.51.0.4" : "127.51.0.1";
+    const QString serial = downloaded ? "SN-T004" : "SN-T001";
+
+    AppFolder app;
+    QVERIFY(app.isValid());
+    const QVariantMap keys = downloaded ? app.addDownloadedFirmware("fw.bin", m_image) : QVariantMap();
+    QVERIFY(downloaded ? !keys.isEmpty() : app.setHost(m_packagedHost));
+    const int group = app.addPrinter(address, serial, keys);
+    // Same serial number on another connection: no progress for that group.
+    const int other = app.addPrinter("127.51.0.9", serial, keys);
+    app.enableLogFile();
+    const int before = imagesOf(address).size();
+
+    QCOMPARE(app.run({address, serial, deviceArgument}), 0);
+
+    const QJsonArray images = imagesOf(address);
+    QCOMPARE(images.size(), before + 1);
+    const QByteArray expected = downloaded ? m_image : paddedImage(m_image);
+    const QJsonObject image = images.last().toObject();
+    QVERIFY(image.value("complete").toBool());
+    QCOMPARE(image.value("length").toInt(), expected.size());
+    QCOMPARE(image.value("sha256").toString(), sha256Of(expected));
+    QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt(), 100);
+    QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(other)).toInt(), 0);
+    const QString log = app.log();
+    QVERIFY2(log.contains("Connected to server successfully!"), qPrintable(log));
+    QVERIFY(log.contains("TCP transmit finished:"));
+}
+
+void TcpTransferTest::earlyHangUpIsAFailure()
+{
+    // Far more than the socket buffers on both sides can hold.
+    const QByteArray big = imageOf(32 * 1048576, 6);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    const QVariantMap keys = app.addDownloadedFirmware("big.bin", big);
+    QVERIFY(!keys.isEmpty());
+    const int group = app.addPrinter("127.51.0.2", "SN-T002", keys);
+    app.enableLogFile();
+
+    QCOMPARE(app.run({"127.51.0.2", "SN-T002", ""}), -2);
+
+    const QJsonObject image = imagesOf("127.51.0.2").last().toObject();
+    QVERIFY(!image.value("complete").toBool());
+    QCOMPARE(image.value("length").toInt(), 65536);
+    // A failed TCP transfer leaves the progress short of 100.
+    QVERIFY(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt() < 100);
+    QVERIFY2(!app.log().contains("TCP transmit finished:"), qPrintable(app.log()));
+}
+
+void TcpTransferTest::progressWhileTheSocketDrains()
+{
+    // More than the socket buffers hold, so the bytes leave at the printer's pace.
+    const QByteArray image = imageOf(12 * 1048576, 7);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    const QVariantMap keys = app.addDownloadedFirmware("fw.bin", image);
+    QVERIFY(!keys.isEmpty());
+    const int group = app.addPrinter("127.51.0.3", "SN-T003", keys);
+
+    // The slow printer takes a few seconds: reports come about once a second.
+    const auto process = app.start({"127.51.0.3", "SN-T003", ""});
+    const QList<int> seen = watchProgress(*process, app.iniPath(), group);
+    QCOMPARE(exitCodeOf(*process), 0);
+    QCOMPARE(seen.first(), 0);
+    QCOMPARE(seen.last(), 100);
+    QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
+    QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
+    QCOMPARE(imagesOf("127.51.0.3").last().toObject().value("sha256").toString(), sha256Of(image));
+}
+
+QTEST_GUILESS_MAIN(TcpTransferTest)
+#include "tst_tcptransfer.moc"
