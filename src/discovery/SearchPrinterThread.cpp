@@ -2,6 +2,7 @@
 
 #include "BroadcastAddress.h"
 #include "PrinterHelper.h"
+#include "PrinterOids.h"
 #include "SnmpClass.h"
 #include "SupportModel.h"
 
@@ -9,10 +10,6 @@
 #include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QUdpSocket>
-
-const char SearchPrinterThread::SerialNumberOid[] = "1.3.6.1.4.1.57319.1.1.1.5";
-const char SearchPrinterThread::ModelNameOid[] = "1.3.6.1.4.1.57319.1.1.1.10";
-const char SearchPrinterThread::ExtraInfoOid[] = "1.3.6.1.4.1.57319.1.1.2.6";
 
 namespace {
 const int kRequestBufferSize = 128;
@@ -175,8 +172,9 @@ void SearchPrinterThread::sendRequests(SnmpClass& client, const QHostAddress& br
         int serialLength = kRequestBufferSize;
         int modelLength = kRequestBufferSize;
         client.buildGetRequest(serialRequest, &serialLength, version.code, version.community.constData(),
-                               SerialNumberOid);
-        client.buildGetRequest(modelRequest, &modelLength, version.code, version.community.constData(), ModelNameOid);
+                               PrinterOids::SerialNumber);
+        client.buildGetRequest(modelRequest, &modelLength, version.code, version.community.constData(),
+                               PrinterOids::ModelName);
         m_pUdpSearch->writeDatagram(reinterpret_cast<const char*>(serialRequest), serialLength, broadcast, kSnmpPort);
         m_pUdpSearch->writeDatagram(reinterpret_cast<const char*>(modelRequest), modelLength, broadcast, kSnmpPort);
     }
@@ -203,16 +201,16 @@ void SearchPrinterThread::recvBroadCastData(QUdpSocket* socket, SnmpClass* clien
     // An IPv4 sender on a dual-stack socket reads as ::ffff:a.b.c.d.
     const QString key = QHostAddress(sender.toIPv4Address()).toString();
     PRINT_INFORMATION record;
-    if (oidText == QLatin1String(ExtraInfoOid)) {
+    if (oidText == QLatin1String(PrinterOids::ExtraInfo)) {
         record = partialResults.value(key);
         record.strLocalIP = socket->localAddress().toString();
         record.strPrintConnect = key;
         record.strExtraInfo = value;
-    } else if (oidText == QLatin1String(ModelNameOid)) {
+    } else if (oidText == QLatin1String(PrinterOids::ModelName)) {
         record = partialResults.value(key);
         if (SupportModel::instance().isSupported(0, value))
             record.strPrintModel = value;
-    } else if (oidText == QLatin1String(SerialNumberOid)) {
+    } else if (oidText == QLatin1String(PrinterOids::SerialNumber)) {
         record = partialResults.value(key);
         record.strLocalIP = socket->localAddress().toString();
         record.strPrintConnect = key;

@@ -29,9 +29,6 @@ class SearchPrinterThread : public QThread
 {
     Q_OBJECT
 public:
-    static const char SerialNumberOid[];
-    static const char ModelNameOid[];
-    static const char ExtraInfoOid[];
     static constexpr quint16 LocalPort = 63769;
 
     explicit SearchPrinterThread(QObject* parent = nullptr);

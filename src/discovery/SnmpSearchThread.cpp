@@ -2,6 +2,7 @@
 
 #include "AddressSearchState.h"
 #include "HttpProbe.h"
+#include "PrinterOids.h"
 #include "SnmpClass.h"
 #include "SupportModel.h"
 
@@ -9,10 +10,6 @@
 #include <QSemaphoreReleaser>
 
 #include <vector>
-
-const char SnmpSearchThread::DeviceDescriptionOid[] = "1.3.6.1.2.1.25.3.2.1.3.1";
-const char SnmpSearchThread::SerialNumberOid[] = "1.3.6.1.4.1.57319.1.1.1.5";
-const char SnmpSearchThread::ModelNameOid[] = "1.3.6.1.4.1.57319.1.1.1.10";
 
 namespace {
 const int kStatusPollPauseMs = 2000;
@@ -31,7 +28,7 @@ SnmpSearchThread::SnmpSearchThread(QObject* parent) : QThread(parent)
 {
     registerSnmpHostMetaType();
     registerPrintInformationMetaType();
-    m_oidList << DeviceDescriptionOid << SerialNumberOid << ModelNameOid;
+    m_oidList << PrinterOids::DeviceDescription << PrinterOids::SerialNumber << PrinterOids::ModelName;
 }
 
 void SnmpSearchThread::setTargetList(const QList<PRINTER_SNMP_INFO>& targets)
@@ -130,7 +127,7 @@ void SnmpSearchThread::set_GetSNMPReqData_SLOT(SNMP_HOST tagHostInfo)
     if (!m_oidList.contains(oidText))
         return;
     qDebug() << oidText;
-    if (oidText == QLatin1String(DeviceDescriptionOid)) {
+    if (oidText == QLatin1String(PrinterOids::DeviceDescription)) {
         HttpProbe::probe(address);
         return;
     }
@@ -147,7 +144,7 @@ void SnmpSearchThread::recordAnswer(const QString& address, const QString& oidTe
         info.strPrintConnect = address;
         pendingPrinters.append(info);
     }
-    const bool isSerial = oidText == QLatin1String(SerialNumberOid);
+    const bool isSerial = oidText == QLatin1String(PrinterOids::SerialNumber);
     const bool supported = !isSerial && SupportModel::instance().isSupported(0, value);
     for (PRINT_INFORMATION& info : pendingPrinters) {
         if (info.strPrintConnect.compare(address, Qt::CaseInsensitive) != 0)

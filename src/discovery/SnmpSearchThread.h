@@ -15,10 +15,6 @@ class SnmpSearchThread : public QThread
 {
     Q_OBJECT
 public:
-    static const char DeviceDescriptionOid[];
-    static const char SerialNumberOid[];
-    static const char ModelNameOid[];
-
     explicit SnmpSearchThread(QObject* parent = nullptr);
 
     void setTargetList(const QList<PRINTER_SNMP_INFO>& targets);

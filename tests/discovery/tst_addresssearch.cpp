@@ -1,5 +1,6 @@
 #include "AddressSearch.h"
 #include "HttpProbe.h"
+#include "LogCapture.h"
 #include "SnmpClass.h"
 #include "SnmpSearchThread.h"
 #include "SnmpdAgent.h"
@@ -44,34 +45,6 @@ QStringList addresses(const QString& prefix, int first, int last)
         list.append(prefix + QString::number(i));
     return list;
 }
-
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        lines().clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-    static bool contains(const QString& text)
-    {
-        for (const QString& line : lines()) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
-    QtMessageHandler m_previous = nullptr;
-};
 
 // Found printers and the end of one search.
 struct SearchRun

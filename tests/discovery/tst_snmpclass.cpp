@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "SnmpClass.h"
 #include "SnmpdAgent.h"
 
@@ -73,33 +74,6 @@ struct Cycle
     }
 };
 
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        lines().clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-    static bool contains(const QString& text)
-    {
-        for (const QString& line : lines()) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
-    QtMessageHandler m_previous = nullptr;
-};
 } // namespace
 
 class TestSnmpClass : public QObject
