@@ -268,23 +268,14 @@ void SnmpStatusThread::deliverRecord(const PRINT_INFORMATION& record)
     // A complete answer resets the count: its raised value is not stored.
     m_pendingCounts.remove(record.strSNNumber);
     m_burstRecords.append(record);
-    if (m_burstRecords.size() >= MaxBurstRecords) {
-        emit set_SigGetPrintStatusBatch_SIGNAL(m_burstRecords);
-        m_burstRecords.clear();
-    }
 }
 
 void SnmpStatusThread::finishBurst()
 {
     for (const QString& serialNumber : qAsConst(m_pendingOrder)) {
         const auto it = m_pendingCounts.constFind(serialNumber);
-        if (it == m_pendingCounts.cend())
-            continue;
-        m_burstRecords.append(*it);
-        if (m_burstRecords.size() >= MaxBurstRecords) {
-            emit set_SigGetPrintStatusBatch_SIGNAL(m_burstRecords);
-            m_burstRecords.clear();
-        }
+        if (it != m_pendingCounts.cend())
+            m_burstRecords.append(*it);
     }
     if (!m_burstRecords.isEmpty())
         emit set_SigGetPrintStatusBatch_SIGNAL(m_burstRecords);

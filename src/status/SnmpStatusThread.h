@@ -25,8 +25,6 @@ public:
     // Time-out and retries of every status request, whatever the printer's own settings.
     static constexpr int RequestTimeoutSeconds = 3;
     static constexpr int RequestRetries = 0;
-    // Most records in one burst: keeps each store into print.ini short.
-    static constexpr int MaxBurstRecords = 250;
 
     explicit SnmpStatusThread(const QString& iniPath, QObject* parent = nullptr);
     ~SnmpStatusThread() override;
@@ -51,7 +49,7 @@ signals:
     void set_SigGetPrintStatus_SIGNAL(PRINT_INFORMATION info);
     void set_SigGetPrintStatus_SIGNAL_ForUpgrade(PRINT_INFORMATION info);
     void set_UpgradeState_SIGNAL(QString strSn, QString strStat, int intdata);
-    // Burst delivery: the records of one pass, at most MaxBurstRecords each.
+    // Burst delivery: all records of one pass, stored with one open and close.
     // A printer without a complete answer comes as a record that only carries
     // its connect count (and "No network" once that count passes 10).
     void set_SigGetPrintStatusBatch_SIGNAL(QVector<PRINT_INFORMATION> records);
