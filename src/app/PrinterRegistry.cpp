@@ -86,42 +86,45 @@ int PrinterRegistry::findGroup(const QSettings& settings, const QString& serialN
 int PrinterRegistry::receiveAddData(const QString& connection, const QString& serialNumber, const QString& modelName,
                                     const PRINT_INFORMATION& snmpSettings)
 {
-    if (!RegistryFile::exists(m_iniPath))
-        return 0;
-    const auto settings = RegistryFile::open(m_iniPath);
     const bool toUsb = connection == kUsb;
-    int group = findGroup(*settings, serialNumber);
-    const bool appended = group == 0;
+    int group = 0;
+    bool appended = false;
+    bool wasUsb = false;
+    const bool written = RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+        m_count = qMax(0, RegistryFile::readInt(settings, kCountKey));
+        group = findGroup(settings, serialNumber);
+        appended = group == 0;
+        if (appended) {
+            group = m_count + 1;
+            settings.setValue(kCountKey, group);
+            // A stale group past the old count must not lend its keys to the new printer.
+            settings.remove(groupName(group));
+        }
+        settings.beginGroup(groupName(group));
+        wasUsb = !appended && settings.value("strPrintConnect").toString() == kUsb;
+        settings.setValue("strPrintConnect", connection);
+        settings.setValue("strPrintSN", serialNumber);
+        settings.setValue("strPrintModel", modelName);
+        settings.setValue("iPrintStatus", 2);
+        settings.setValue("iPrintConsumales", 100);
+        settings.setValue("strPrintVersion", appended ? QCoreApplication::translate("PrinterRegistry", "Loading now...")
+                                                      : QStringLiteral("0.0.0.0"));
+        settings.setValue("strUpgradeState", UpgradeState::NotDetected);
+        settings.setValue("latestVersion", m_embeddedFirmware ? m_packageVersion : QStringLiteral("4"));
+        if (!toUsb)
+            writeSnmpSettings(settings, snmpSettings);
+        settings.endGroup();
+        return true;
+    });
+    if (!written)
+        return 0;
+    if (appended)
+        m_count = group;
 
-    if (!appended) {
-        settings->beginGroup(groupName(group));
-        const bool wasUsb = settings->value("strPrintConnect").toString() == kUsb;
-        if (wasUsb && !toUsb)
-            m_hooks->stopUsbStatusPolling(serialNumber);
-        else if (!wasUsb && toUsb)
-            m_hooks->startUsbStatusPolling(serialNumber);
-        settings->setValue("strPrintVersion", "0.0.0.0");
-    } else {
-        group = ++m_count;
-        settings->setValue(kCountKey, m_count);
-        // A stale group past the old count must not lend its keys to the new printer.
-        settings->remove(groupName(group));
-        settings->beginGroup(groupName(group));
-        settings->setValue("strPrintVersion", QCoreApplication::translate("PrinterRegistry", "Loading now..."));
-    }
-    settings->setValue("strPrintConnect", connection);
-    settings->setValue("strPrintSN", serialNumber);
-    settings->setValue("strPrintModel", modelName);
-    settings->setValue("iPrintStatus", 2);
-    settings->setValue("iPrintConsumales", 100);
-    settings->setValue("strUpgradeState", UpgradeState::NotDetected);
-    settings->setValue("latestVersion", m_embeddedFirmware ? m_packageVersion : QStringLiteral("4"));
-    if (!toUsb)
-        writeSnmpSettings(*settings, snmpSettings);
-    settings->endGroup();
-
-    if (appended && toUsb)
+    if (toUsb && (appended || !wasUsb))
         m_hooks->startUsbStatusPolling(serialNumber);
+    else if (!toUsb && wasUsb)
+        m_hooks->stopUsbStatusPolling(serialNumber);
     return group;
 }
 
@@ -142,33 +145,39 @@ void PrinterRegistry::writeSnmpSettings(QSettings& settings, const PRINT_INFORMA
 
 int PrinterRegistry::removePrinters(const QStringList& serialNumbers)
 {
-    if (!RegistryFile::exists(m_iniPath))
-        return m_count;
-    const auto settings = RegistryFile::open(m_iniPath);
-
-    const QStringList presentGroups = settings->childGroups();
-    QList<GroupCopy> kept;
-    for (int m = 1; m <= m_count; ++m) {
-        const QString group = groupName(m);
-        if (!presentGroups.contains(group))
-            continue; // a gap in a hand-edited file: nothing to keep
-        const QString serialNumber = settings->value(group + "/strPrintSN").toString();
-        if (!serialNumbers.contains(serialNumber)) {
-            kept.append(copyGroup(*settings, group));
-        } else if (settings->value(group + "/strPrintConnect").toString() == kUsb) {
-            m_hooks->stopUsbStatusPolling(serialNumber);
+    QStringList stopPolling;
+    int kept = 0;
+    const bool written = RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+        m_count = qMax(0, RegistryFile::readInt(settings, kCountKey));
+        const QStringList presentGroups = settings.childGroups();
+        QList<GroupCopy> keptGroups;
+        for (int m = 1; m <= m_count; ++m) {
+            const QString group = groupName(m);
+            if (!presentGroups.contains(group))
+                continue; // a gap in a hand-edited file: nothing to keep
+            const QString serialNumber = settings.value(group + "/strPrintSN").toString();
+            if (!serialNumbers.contains(serialNumber))
+                keptGroups.append(copyGroup(settings, group));
+            else if (settings.value(group + "/strPrintConnect").toString() == kUsb)
+                stopPolling.append(serialNumber);
         }
-    }
-    for (int m = 1; m <= m_count; ++m)
-        settings->remove(groupName(m));
-    for (int i = 0; i < kept.size(); ++i) {
-        settings->beginGroup(groupName(i + 1));
-        for (const auto& entry : qAsConst(kept[i]))
-            settings->setValue(entry.first, entry.second);
-        settings->endGroup();
-    }
-    m_count = kept.size();
-    settings->setValue(kCountKey, m_count);
+        for (int m = 1; m <= m_count; ++m)
+            settings.remove(groupName(m));
+        for (int i = 0; i < keptGroups.size(); ++i) {
+            settings.beginGroup(groupName(i + 1));
+            for (const auto& entry : qAsConst(keptGroups[i]))
+                settings.setValue(entry.first, entry.second);
+            settings.endGroup();
+        }
+        kept = keptGroups.size();
+        settings.setValue(kCountKey, kept);
+        return true;
+    });
+    if (!written)
+        return m_count;
+    m_count = kept;
+    for (const QString& serialNumber : qAsConst(stopPolling))
+        m_hooks->stopUsbStatusPolling(serialNumber);
     return m_count;
 }
 
@@ -179,20 +188,24 @@ void PrinterRegistry::GetPrintStatus(const PRINT_INFORMATION& info)
 
 void PrinterRegistry::applyStatusRecords(const QVector<PRINT_INFORMATION>& records)
 {
-    if (records.isEmpty() || !RegistryFile::exists(m_iniPath))
+    if (records.isEmpty())
         return;
-    const auto settings = RegistryFile::open(m_iniPath);
+    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+        // One pass over the groups instead of one search per record.
+        QHash<QString, int> groupBySerial;
+        for (int m = m_count; m >= 1; --m)
+            groupBySerial.insert(settings.value(groupName(m) + "/strPrintSN").toString().toCaseFolded(), m);
 
-    // One pass over the groups instead of one search per record.
-    QHash<QString, int> groupBySerial;
-    for (int m = m_count; m >= 1; --m)
-        groupBySerial.insert(settings->value(groupName(m) + "/strPrintSN").toString().toCaseFolded(), m);
-
-    for (const PRINT_INFORMATION& info : records) {
-        const int group = groupBySerial.value(info.strSNNumber.toCaseFolded(), 0);
-        if (group > 0)
-            writeStatus(*settings, group, info);
-    }
+        bool changed = false;
+        for (const PRINT_INFORMATION& info : records) {
+            const int group = groupBySerial.value(info.strSNNumber.toCaseFolded(), 0);
+            if (group > 0) {
+                writeStatus(settings, group, info);
+                changed = true;
+            }
+        }
+        return changed;
+    });
 }
 
 void PrinterRegistry::writeStatus(QSettings& settings, int group, const PRINT_INFORMATION& info) const
@@ -213,62 +226,69 @@ void PrinterRegistry::writeStatus(QSettings& settings, int group, const PRINT_IN
 
 std::optional<bool> PrinterRegistry::GetPrintStatusForUpgrade(const PRINT_INFORMATION& info)
 {
-    if (!RegistryFile::exists(m_iniPath))
-        return std::nullopt;
-    const auto settings = RegistryFile::open(m_iniPath);
-    const int group = findGroup(*settings, info.strSNNumber);
-    if (group == 0)
-        return std::nullopt;
-    qDebug() << "GetPrintStatusForUpgrade sn:" << info.strSNNumber;
-
-    settings->beginGroup(groupName(group));
-    const bool sameVersion = compareVersion(settings->value("latestVersion").toString(), info.strPrintVersion) == 0;
-    if (info.iCanUpgrade == 4)
-        return std::nullopt;
-    if (sameVersion)
-        settings->setValue("strPrintVersion", info.strPrintVersion);
-    settings->endGroup();
-    return sameVersion;
+    std::optional<bool> result;
+    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+        const int group = findGroup(settings, info.strSNNumber);
+        if (group == 0)
+            return false;
+        qDebug() << "GetPrintStatusForUpgrade sn:" << info.strSNNumber;
+        const QString key = groupName(group) + "/";
+        const bool sameVersion =
+            compareVersion(settings.value(key + "latestVersion").toString(), info.strPrintVersion) == 0;
+        if (info.iCanUpgrade == 4)
+            return false;
+        result = sameVersion;
+        if (sameVersion)
+            settings.setValue(key + "strPrintVersion", info.strPrintVersion);
+        return sameVersion;
+    });
+    return result;
 }
 
 void PrinterRegistry::AddUpgradeState(const QString& serialNumber, const QString& state)
 {
-    if (!RegistryFile::exists(m_iniPath))
-        return;
-    const auto settings = RegistryFile::open(m_iniPath);
-    const int group = findGroup(*settings, serialNumber);
-    if (group > 0)
-        settings->setValue(groupName(group) + "/strUpgradeState", state);
+    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+        const int group = findGroup(settings, serialNumber);
+        if (group > 0)
+            settings.setValue(groupName(group) + "/strUpgradeState", state);
+        return group > 0;
+    });
 }
 
 void PrinterRegistry::set_UpgradeState_SLOT(const QString& serialNumber, const QString& key, int value)
 {
-    if (!RegistryFile::exists(m_iniPath))
+    const bool isCount = key.compare("iSnmpConnectCount", Qt::CaseInsensitive) == 0;
+    const bool isState = key.compare("strUpgradeState", Qt::CaseInsensitive) == 0;
+    if (!isCount && !isState)
         return;
-    const auto settings = RegistryFile::open(m_iniPath);
-    const int group = findGroup(*settings, serialNumber);
-    if (group == 0)
+    bool found = false;
+    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+        const int group = findGroup(settings, serialNumber);
+        found = group > 0;
+        if (!found)
+            return false;
+        settings.beginGroup(groupName(group));
+        bool changed = true;
+        if (isCount) {
+            settings.setValue("iSnmpConnectCount", value);
+            if (value > 10) {
+                settings.setValue("iPrintStatus", 1);
+                settings.setValue("iSnmpConnectCount", 0);
+            }
+        } else if (value == 0) {
+            // The value is the sender's exit code.
+            settings.setValue("strUpgradeState", UpgradeState::FirmwareSent);
+        } else if (value == 3 || value < 0) {
+            settings.setValue("strUpgradeState", UpgradeState::UpgradeFailed);
+        } else {
+            changed = false;
+        }
+        settings.endGroup();
+        return changed;
+    });
+    if (!found || !isState)
         return;
-    settings->beginGroup(groupName(group));
-
-    if (key.compare("iSnmpConnectCount", Qt::CaseInsensitive) == 0) {
-        settings->setValue("iSnmpConnectCount", value);
-        if (value > 10) {
-            settings->setValue("iPrintStatus", 1);
-            settings->setValue("iSnmpConnectCount", 0);
-        }
-    } else if (key.compare("strUpgradeState", Qt::CaseInsensitive) == 0) {
-        m_hooks->startSnmpSinglePrinterSearch(serialNumber);
-        // The value is the sender's exit code.
-        if (value == 0) {
-            settings->setValue("strUpgradeState", UpgradeState::FirmwareSent);
-            settings->endGroup();
-            settings->sync();
-            m_hooks->firmwareSent();
-            return;
-        }
-        if (value == 3 || value < 0)
-            settings->setValue("strUpgradeState", UpgradeState::UpgradeFailed);
-    }
-    settings->endGroup();
+    m_hooks->startSnmpSinglePrinterSearch(serialNumber);
+    if (value == 0)
+        m_hooks->firmwareSent();
 }

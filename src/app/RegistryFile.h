@@ -3,18 +3,30 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
-// print.ini access: every reader and writer opens the file as UTF-8 INI,
-// touches a few keys and lets the object go, which writes changes back.
+// print.ini access. Readers open the file as UTF-8 INI and read a few keys.
+// Writers go through update(): the sender processes write the same file at
+// the same time, and a plain QSettings write can put back keys another
+// process has just changed.
 namespace RegistryFile {
 bool exists(const QString& iniPath);
 
+// For reading.
 std::unique_ptr<QSettings> open(const QString& iniPath);
 
-// For the one writer that may create print.ini: the new file is made
-// readable by its owner only before any key is written into it.
-std::unique_ptr<QSettings> openCreating(const QString& iniPath);
+// One read-modify-write that cannot undo another process's keys: holds the
+// lock file that QSettings writers also take, reads the file afresh into a
+// private copy, lets `change` edit it and replaces the file in one step.
+// `change` returns whether it changed anything; only then is the file
+// written. False when the file is missing, stays locked for lockWaitMs, or
+// cannot be read or replaced.
+bool update(const QString& iniPath, const std::function<bool(QSettings&)>& change, int lockWaitMs = 5000);
+
+// The same for the one writer that may create print.ini: a missing file is
+// first created readable by its owner only.
+bool createOrUpdate(const QString& iniPath, const std::function<bool(QSettings&)>& change);
 
 // Integers that are absent or not numbers read as 0.
 int readInt(const QSettings& settings, const QString& key, int defaultValue = 0);

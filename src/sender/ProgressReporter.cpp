@@ -1,6 +1,5 @@
 #include "ProgressReporter.h"
 
-#include "IniFileUpdate.h"
 #include "RegistryFile.h"
 
 #include <QDebug>
@@ -16,7 +15,7 @@ ProgressReporter::ProgressReporter(const QString& appDir)
 void ProgressReporter::reportProgress(const QString& host, const QString& serialNumber, int percent) const
 {
     // Opened per call: tivora and other senders change the file in between.
-    const bool written = IniFileUpdate::apply(m_iniPath, [&](QSettings& settings) {
+    const bool written = RegistryFile::update(m_iniPath, [&](QSettings& settings) {
         bool changed = false;
         const int count = RegistryFile::readInt(settings, QStringLiteral("PRINTNUM/count"));
         for (int m = 1; m <= count; ++m) {

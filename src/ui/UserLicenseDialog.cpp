@@ -123,10 +123,10 @@ void UserLicenseDialog::on_checkBox_clicked(bool checked)
 
 void UserLicenseDialog::on_pushButton_next_clicked()
 {
-    {
-        const auto settings = RegistryFile::openCreating(AppConfig::instance().iniPath());
-        settings->setValue("PRINTNUM/FirstTimeOpen", 1);
-    }
+    RegistryFile::createOrUpdate(AppConfig::instance().iniPath(), [](QSettings& settings) {
+        settings.setValue("PRINTNUM/FirstTimeOpen", 1);
+        return true;
+    });
     accept();
 }
 

@@ -67,6 +67,7 @@ private slots:
     void missingFileChangesNothing();
     void garbageCountReadsAsZero();
     void creatingFileIsOwnerOnly();
+    void writersInTwoProcessesLoseNothing();
 };
 
 void TestRegistry::addsNewNetworkPrinter()
@@ -412,16 +413,79 @@ void TestRegistry::garbageCountReadsAsZero()
 void TestRegistry::creatingFileIsOwnerOnly()
 {
     RegistryFixture ini;
-    RegistryFile::openCreating(ini.iniPath())->setValue("PRINTNUM/FirstTimeOpen", 1);
+    QVERIFY(RegistryFile::createOrUpdate(ini.iniPath(), [](QSettings& settings) {
+        settings.setValue("PRINTNUM/FirstTimeOpen", 1);
+        return true;
+    }));
     QCOMPARE(ini.value("PRINTNUM/FirstTimeOpen").toInt(), 1);
     const QFileDevice::Permissions others =
         QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     QCOMPARE(QFileInfo(ini.iniPath()).permissions() & others, QFileDevice::Permissions());
 
     // Later writes keep the owner-only file as it is.
-    RegistryFile::open(ini.iniPath())->setValue("PRINTNUM/count", 0);
+    QVERIFY(RegistryFile::update(ini.iniPath(), [](QSettings& settings) {
+        settings.setValue("PRINTNUM/count", 0);
+        return true;
+    }));
     QCOMPARE(QFileInfo(ini.iniPath()).permissions() & others, QFileDevice::Permissions());
 }
 
-QTEST_GUILESS_MAIN(TestRegistry)
+void TestRegistry::writersInTwoProcessesLoseNothing()
+{
+    RegistryFixture ini;
+    ini.write("[PRINTNUM]\ncount=2\n[PRINT_1]\nstrPrintSN=A\n[PRINT_2]\nstrPrintSN=B\nProgressBarPercent=100\n");
+    // Values of one width: the file keeps its size, as it does in real use
+    // when a percentage goes from 40 to 45.
+    const int rounds = 300;
+    // Another process keeps raising one printer's progress, as a sender does.
+    QProcess sender;
+    sender.start(QCoreApplication::applicationFilePath(),
+                 {"--progress-writer", ini.iniPath(), QString::number(rounds)});
+    QVERIFY(sender.waitForStarted());
+
+    PrinterRegistry registry(ini.iniPath());
+    PRINT_INFORMATION status;
+    status.strSNNumber = "A";
+    // Keep writing until the sender is done, and a little after: no write of
+    // ours may put back a value it has replaced.
+    int writes = 0;
+    for (int after = 0; after < 20; ++writes) {
+        status.iPrintStatus = writes % 10;
+        registry.GetPrintStatus(status);
+        QThread::msleep(1); // a writer, not a lock hog
+        if (sender.state() == QProcess::NotRunning || sender.waitForFinished(0))
+            ++after;
+    }
+    QCOMPARE(sender.state(), QProcess::NotRunning);
+    QCOMPARE(sender.exitCode(), 0);
+    QCOMPARE(ini.value("PRINT_2/ProgressBarPercent").toInt(), 100 + rounds);
+    QCOMPARE(ini.value("PRINT_1/iPrintStatus").toInt(), (writes - 1) % 10);
+    QCOMPARE(ini.value("PRINTNUM/count").toInt(), 2);
+}
+
+// The writer process of writersInTwoProcessesLoseNothing.
+static int writeProgress(const QString& iniPath, int rounds)
+{
+    for (int percent = 101; percent <= 100 + rounds; ++percent) {
+        const bool written = RegistryFile::update(iniPath, [percent](QSettings& settings) {
+            settings.setValue("PRINT_2/ProgressBarPercent", percent);
+            return true;
+        });
+        if (!written)
+            return 1;
+    }
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--progress-writer") == 0) {
+        QCoreApplication app(argc, argv);
+        return writeProgress(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    }
+    QCoreApplication app(argc, argv);
+    TestRegistry test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_registry.moc"
