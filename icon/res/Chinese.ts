@@ -31,6 +31,133 @@
         </message>
     </context>
     <context>
+        <name>PrinterStatus</name>
+        <message>
+            <source>No USB connection</source>
+            <translation>USB 未连接</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>无网络</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>就绪</translation>
+        </message>
+        <message>
+            <source>Sleep</source>
+            <translation>睡眠</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>初始化中</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>预热中</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>打印中</translation>
+        </message>
+        <message>
+            <source>Crit (int) err</source>
+            <translation>严重（内部）错误</translation>
+        </message>
+        <message>
+            <source>Front cover open</source>
+            <translation>前盖打开</translation>
+        </message>
+        <message>
+            <source>Rear cover open</source>
+            <translation>后盖打开</translation>
+        </message>
+        <message>
+            <source>Cartridge not installed</source>
+            <translation>未安装硒鼓</translation>
+        </message>
+        <message>
+            <source>Cartridge mismatched</source>
+            <translation>硒鼓不匹配</translation>
+        </message>
+        <message>
+            <source>Out of toner</source>
+            <translation>碳粉用尽</translation>
+        </message>
+        <message>
+            <source>Automatic feeder tray is out of paper</source>
+            <translation>自动进纸盒缺纸</translation>
+        </message>
+        <message>
+            <source>Manual feeder tray is out of paper</source>
+            <translation>手动进纸盒缺纸</translation>
+        </message>
+        <message>
+            <source>Feed Failed</source>
+            <translation>进纸失败</translation>
+        </message>
+        <message>
+            <source>Feed Jam</source>
+            <translation>进纸卡纸</translation>
+        </message>
+        <message>
+            <source>Middle Jam</source>
+            <translation>中部卡纸</translation>
+        </message>
+        <message>
+            <source>Exit Jam</source>
+            <translation>出纸卡纸</translation>
+        </message>
+        <message>
+            <source>Duplex unit jam</source>
+            <translation>双面单元卡纸</translation>
+        </message>
+        <message>
+            <source>Printing paper size mismatch error</source>
+            <translation>打印纸张尺寸不匹配</translation>
+        </message>
+        <message>
+            <source>Paper Unmatched</source>
+            <translation>纸张不匹配</translation>
+        </message>
+        <message>
+            <source>No drum</source>
+            <translation>无感光鼓</translation>
+        </message>
+        <message>
+            <source>Out of drum</source>
+            <translation>感光鼓寿命已尽</translation>
+        </message>
+        <message>
+            <source>Cancelling</source>
+            <translation>正在取消</translation>
+        </message>
+        <message>
+            <source>Duplex printing paper size mismatch error</source>
+            <translation>双面打印纸张尺寸不匹配</translation>
+        </message>
+        <message>
+            <source>Drum Units Mismat.</source>
+            <translation>感光鼓不匹配</translation>
+        </message>
+        <message>
+            <source>Low toner in cartridge</source>
+            <translation>硒鼓碳粉不足</translation>
+        </message>
+        <message>
+            <source>life of the drum unit will come to an end</source>
+            <translation>感光鼓即将达到使用寿命</translation>
+        </message>
+        <message>
+            <source>Toner remainder of toner cartridge is low and life of the drum unit will come to an end</source>
+            <translation>碳粉余量不足，且感光鼓即将达到使用寿命</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知错误</translation>
+        </message>
+    </context>
+    <context>
         <name>UpgradeState</name>
         <message>
             <source>Upgradable</source>

@@ -31,6 +31,133 @@
         </message>
     </context>
     <context>
+        <name>PrinterStatus</name>
+        <message>
+            <source>No USB connection</source>
+            <translation>Sem conexão USB</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>Sem rede</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Pronta</translation>
+        </message>
+        <message>
+            <source>Sleep</source>
+            <translation>Suspensão</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Inicializando</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Aquecendo</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Imprimindo</translation>
+        </message>
+        <message>
+            <source>Crit (int) err</source>
+            <translation>Erro crítico (interno)</translation>
+        </message>
+        <message>
+            <source>Front cover open</source>
+            <translation>Tampa frontal aberta</translation>
+        </message>
+        <message>
+            <source>Rear cover open</source>
+            <translation>Tampa traseira aberta</translation>
+        </message>
+        <message>
+            <source>Cartridge not installed</source>
+            <translation>Cartucho não instalado</translation>
+        </message>
+        <message>
+            <source>Cartridge mismatched</source>
+            <translation>Cartucho incompatível</translation>
+        </message>
+        <message>
+            <source>Out of toner</source>
+            <translation>Sem toner</translation>
+        </message>
+        <message>
+            <source>Automatic feeder tray is out of paper</source>
+            <translation>A bandeja de alimentação automática está sem papel</translation>
+        </message>
+        <message>
+            <source>Manual feeder tray is out of paper</source>
+            <translation>A bandeja de alimentação manual está sem papel</translation>
+        </message>
+        <message>
+            <source>Feed Failed</source>
+            <translation>Falha na alimentação</translation>
+        </message>
+        <message>
+            <source>Feed Jam</source>
+            <translation>Atolamento na alimentação</translation>
+        </message>
+        <message>
+            <source>Middle Jam</source>
+            <translation>Atolamento no meio</translation>
+        </message>
+        <message>
+            <source>Exit Jam</source>
+            <translation>Atolamento na saída</translation>
+        </message>
+        <message>
+            <source>Duplex unit jam</source>
+            <translation>Atolamento na unidade duplex</translation>
+        </message>
+        <message>
+            <source>Printing paper size mismatch error</source>
+            <translation>Erro: tamanho do papel incompatível</translation>
+        </message>
+        <message>
+            <source>Paper Unmatched</source>
+            <translation>Papel incompatível</translation>
+        </message>
+        <message>
+            <source>No drum</source>
+            <translation>Sem cilindro</translation>
+        </message>
+        <message>
+            <source>Out of drum</source>
+            <translation>Cilindro esgotado</translation>
+        </message>
+        <message>
+            <source>Cancelling</source>
+            <translation>Cancelando</translation>
+        </message>
+        <message>
+            <source>Duplex printing paper size mismatch error</source>
+            <translation>Erro: tamanho do papel incompatível na impressão duplex</translation>
+        </message>
+        <message>
+            <source>Drum Units Mismat.</source>
+            <translation>Cilindro incompatível</translation>
+        </message>
+        <message>
+            <source>Low toner in cartridge</source>
+            <translation>Pouco toner no cartucho</translation>
+        </message>
+        <message>
+            <source>life of the drum unit will come to an end</source>
+            <translation>a vida útil do cilindro está chegando ao fim</translation>
+        </message>
+        <message>
+            <source>Toner remainder of toner cartridge is low and life of the drum unit will come to an end</source>
+            <translation>O toner restante está baixo e a vida útil do cilindro está chegando ao fim</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erro desconhecido</translation>
+        </message>
+    </context>
+    <context>
         <name>UpgradeState</name>
         <message>
             <source>Upgradable</source>

@@ -31,6 +31,133 @@
         </message>
     </context>
     <context>
+        <name>PrinterStatus</name>
+        <message>
+            <source>No USB connection</source>
+            <translation>Нет USB-подключения</translation>
+        </message>
+        <message>
+            <source>No network</source>
+            <translation>Нет сети</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Готов</translation>
+        </message>
+        <message>
+            <source>Sleep</source>
+            <translation>Спящий режим</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Инициализация</translation>
+        </message>
+        <message>
+            <source>Warming Up</source>
+            <translation>Прогрев</translation>
+        </message>
+        <message>
+            <source>Printing</source>
+            <translation>Печать</translation>
+        </message>
+        <message>
+            <source>Crit (int) err</source>
+            <translation>Критическая (внутренняя) ошибка</translation>
+        </message>
+        <message>
+            <source>Front cover open</source>
+            <translation>Открыта передняя крышка</translation>
+        </message>
+        <message>
+            <source>Rear cover open</source>
+            <translation>Открыта задняя крышка</translation>
+        </message>
+        <message>
+            <source>Cartridge not installed</source>
+            <translation>Картридж не установлен</translation>
+        </message>
+        <message>
+            <source>Cartridge mismatched</source>
+            <translation>Несовместимый картридж</translation>
+        </message>
+        <message>
+            <source>Out of toner</source>
+            <translation>Закончился тонер</translation>
+        </message>
+        <message>
+            <source>Automatic feeder tray is out of paper</source>
+            <translation>В лотке автоматической подачи нет бумаги</translation>
+        </message>
+        <message>
+            <source>Manual feeder tray is out of paper</source>
+            <translation>В лотке ручной подачи нет бумаги</translation>
+        </message>
+        <message>
+            <source>Feed Failed</source>
+            <translation>Ошибка подачи</translation>
+        </message>
+        <message>
+            <source>Feed Jam</source>
+            <translation>Замятие при подаче</translation>
+        </message>
+        <message>
+            <source>Middle Jam</source>
+            <translation>Замятие в середине</translation>
+        </message>
+        <message>
+            <source>Exit Jam</source>
+            <translation>Замятие на выходе</translation>
+        </message>
+        <message>
+            <source>Duplex unit jam</source>
+            <translation>Замятие в модуле двусторонней печати</translation>
+        </message>
+        <message>
+            <source>Printing paper size mismatch error</source>
+            <translation>Ошибка: несоответствие формата бумаги</translation>
+        </message>
+        <message>
+            <source>Paper Unmatched</source>
+            <translation>Бумага не соответствует</translation>
+        </message>
+        <message>
+            <source>No drum</source>
+            <translation>Нет фотобарабана</translation>
+        </message>
+        <message>
+            <source>Out of drum</source>
+            <translation>Ресурс фотобарабана исчерпан</translation>
+        </message>
+        <message>
+            <source>Cancelling</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Duplex printing paper size mismatch error</source>
+            <translation>Ошибка: несоответствие формата бумаги при двусторонней печати</translation>
+        </message>
+        <message>
+            <source>Drum Units Mismat.</source>
+            <translation>Несовместимый фотобарабан</translation>
+        </message>
+        <message>
+            <source>Low toner in cartridge</source>
+            <translation>Мало тонера в картридже</translation>
+        </message>
+        <message>
+            <source>life of the drum unit will come to an end</source>
+            <translation>ресурс фотобарабана скоро закончится</translation>
+        </message>
+        <message>
+            <source>Toner remainder of toner cartridge is low and life of the drum unit will come to an end</source>
+            <translation>Тонер заканчивается, и ресурс фотобарабана скоро закончится</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+    </context>
+    <context>
         <name>UpgradeState</name>
         <message>
             <source>Upgradable</source>
