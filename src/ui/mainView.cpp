@@ -40,11 +40,18 @@ mainView::mainView(QWidget* parent) : QMainWindow(parent), m_registry(AppConfig:
     updateTable();
 
     readEmbeddedPackage();
+    startStatusWorkers();
 
     checkFirstRun();
 }
 
-mainView::~mainView() = default;
+mainView::~mainView()
+{
+    m_registry.setHooks(nullptr);
+    // Each ends its pass at the next turn and is waited for.
+    m_snmpStatusThread.reset();
+    m_usbStatusThread.reset();
+}
 
 void mainView::buildWidgets()
 {
@@ -117,6 +124,39 @@ void mainView::readEmbeddedPackage()
     config.packageVersion = m_startupPackage.packageVersion();
     m_payload = m_startupPackage.payload();
     m_registry.setEmbeddedFirmware(!m_bNoEmbeddedFW, config.packageVersion);
+}
+
+void mainView::startStatusWorkers()
+{
+    const QString iniPath = AppConfig::instance().iniPath();
+    m_usbStatusThread = std::make_unique<PrinterStatusThread>();
+    connect(m_usbStatusThread.get(), &PrinterStatusThread::sigGetPrintStatus, this, &mainView::GetPrintStatus,
+            Qt::QueuedConnection);
+    connect(m_usbStatusThread.get(), &PrinterStatusThread::sigGetPrintStatusForUpgrade, this,
+            &mainView::GetPrintStatusForUpgrade, Qt::QueuedConnection);
+    if (RegistryFile::exists(iniPath)) {
+        const int timeOut = RegistryFile::readInt(*RegistryFile::open(iniPath), "PRINTNUM/TimeOut");
+        if (timeOut > 0)
+            m_usbStatusThread->setTimeOut(timeOut);
+    }
+    m_usbStatusThread->addRegisteredUSBPrinters(iniPath);
+    m_usbStatusThread->start();
+
+    m_snmpStatusThread = std::make_unique<SnmpStatusThread>(iniPath);
+    // A whole pass is stored with one open and close of print.ini.
+    m_snmpStatusThread->setBurstDelivery(true);
+    connect(m_snmpStatusThread.get(), &SnmpStatusThread::set_SigGetPrintStatusBatch_SIGNAL, this,
+            &mainView::GetPrintStatusBatch, Qt::QueuedConnection);
+    connect(m_snmpStatusThread.get(), &SnmpStatusThread::set_SigGetPrintStatus_SIGNAL_ForUpgrade, this,
+            &mainView::GetPrintStatusForUpgrade, Qt::QueuedConnection);
+    connect(m_snmpStatusThread.get(), &SnmpStatusThread::set_SigGetPrintStatus_SIGNAL, this, &mainView::GetPrintStatus,
+            Qt::QueuedConnection);
+    connect(m_snmpStatusThread.get(), &SnmpStatusThread::set_UpgradeState_SIGNAL, this,
+            &mainView::set_UpgradeState_SLOT, Qt::QueuedConnection);
+    m_snmpStatusThread->start();
+
+    m_statusHooks = std::make_unique<StatusPollingHooks>(m_snmpStatusThread.get(), m_usbStatusThread.get());
+    m_registry.setHooks(m_statusHooks.get());
 }
 
 void mainView::checkFirstRun()

@@ -2,7 +2,10 @@
 
 #include "PrintInformation.h"
 #include "PrinterRegistry.h"
+#include "PrinterStatusThread.h"
+#include "SnmpStatusThread.h"
 #include "StartupPackage.h"
+#include "StatusPollingHooks.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -25,6 +28,8 @@ public:
     PrinterRegistry& registry() { return m_registry; }
     int printerCount() const { return m_nPrinterMonitorNum; }
     const QHash<QString, bool>& upgradeResults() const { return m_upgradeResults; }
+    SnmpStatusThread* snmpStatusThread() const { return m_snmpStatusThread.get(); }
+    PrinterStatusThread* usbStatusThread() const { return m_usbStatusThread.get(); }
     QStringList tickedSerialNumbers() const { return m_tickedSerialNumbers; }
     bool hasEmbeddedFirmware() const { return !m_bNoEmbeddedFW; }
     QByteArray embeddedPayload() const { return m_payload; }
@@ -50,10 +55,14 @@ private:
     void buildWidgets();
     void retranslate();
     void readEmbeddedPackage();
+    void startStatusWorkers();
     void checkFirstRun();
     void runFirstRunAgreement();
 
     PrinterRegistry m_registry;
+    std::unique_ptr<PrinterStatusThread> m_usbStatusThread;
+    std::unique_ptr<SnmpStatusThread> m_snmpStatusThread;
+    std::unique_ptr<StatusPollingHooks> m_statusHooks;
     int m_nPrinterMonitorNum = 0;
     QStringList m_tickedSerialNumbers;
     QHash<QString, bool> m_upgradeResults;
