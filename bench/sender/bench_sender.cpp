@@ -1,15 +1,18 @@
 // Sends a 256 MiB image with quillon and with socat to printer-sim printers on
 // loopback and prints throughput, their ratio and quillon's CPU seconds.
-// quillon's time includes reading the file and checking its MD5, and both
-// include the printer's 500 ms wait before it closes the connection.
+// Both read the same file and are timed end to end: from the start of the
+// sender until it has ended and the printer has recorded the image. quillon's
+// time includes checking the file's MD5.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTimer>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -30,22 +33,58 @@ struct Run
     double seconds = 0;
     double cpu = 0;
     int exitCode = -1;
+    QByteArray imageLine; // the printer's record of the image
 };
 
-Run timed(const QString& program, const QStringList& arguments)
+// Runs the sender and reads the simulator's lines until the sender has ended
+// and the printer at address has recorded an image.
+Run timed(const QString& program, const QStringList& arguments, QProcess& simulator, const QString& address)
 {
     Run run;
+    const QByteArray prefix = "printer-sim: image " + address.toLatin1() + ' ';
     const double cpuBefore = childCpuSeconds();
     QElapsedTimer clock;
-    clock.start();
+    QEventLoop loop;
     QProcess process;
+    qint64 endNs = 0;
+    bool ended = false;
+    const auto finishWhenBoth = [&] {
+        endNs = qMax(endNs, clock.nsecsElapsed());
+        if (ended && !run.imageLine.isEmpty())
+            loop.quit();
+    };
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, [&] {
+        ended = true;
+        finishWhenBoth();
+    });
+    QObject::connect(&simulator, &QProcess::readyReadStandardOutput, &loop, [&] {
+        while (simulator.canReadLine() && run.imageLine.isEmpty()) {
+            const QByteArray line = simulator.readLine();
+            if (line.startsWith(prefix)) {
+                run.imageLine = line.trimmed();
+                finishWhenBoth();
+            }
+        }
+    });
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    clock.start();
     process.start(program, arguments);
+    loop.exec();
     process.waitForFinished(-1);
-    run.seconds = clock.nsecsElapsed() / 1e9;
+    run.seconds = endNs / 1e9;
     run.cpu = childCpuSeconds() - cpuBefore;
-    run.exitCode = process.exitCode();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
+}
+
+bool isComplete(const Run& run, const QByteArray& sha256)
+{
+    return run.imageLine.contains(" complete length=" + QByteArray::number(kImageSize) + " sha256=" + sha256 + ' ');
 }
 } // namespace
 
@@ -79,6 +118,7 @@ int main(int argc, char* argv[])
         ini.setValue("PRINT_1/LatestFWName", "fw.bin");
         ini.setValue("PRINT_1/LatestFWMD5", QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
     }
+    const QByteArray sha256 = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex();
     image.clear();
 
     QFile config(appDir + "/printers.json");
@@ -93,10 +133,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const Run quillon = timed(appDir + "/quillon", {"127.58.0.1", "SN-B1", ""});
-    const Run socat = timed("socat", {"-u", "FILE:" + appDir + "/fw.bin", "TCP:127.58.0.2:9100"});
-    simulator.waitForReadyRead(2000);
-    printf("%s", simulator.readAll().constData());
+    const Run quillon = timed(appDir + "/quillon", {"127.58.0.1", "SN-B1", ""}, simulator, "127.58.0.1");
+    const Run socat =
+        timed("socat", {"-u", "FILE:" + appDir + "/fw.bin", "TCP:127.58.0.2:9100"}, simulator, "127.58.0.2");
+    printf("%s\n%s\n", quillon.imageLine.constData(), socat.imageLine.constData());
     simulator.terminate();
     simulator.waitForFinished();
 
@@ -106,5 +146,8 @@ int main(int argc, char* argv[])
     printf("socat:   exit %d, %.2f s, %.1f MiB/s, CPU %.2f s\n", socat.exitCode, socat.seconds, mib / socat.seconds,
            socat.cpu);
     printf("throughput ratio quillon/socat: %.2f (target >= 0.8)\n", socat.seconds / quillon.seconds);
-    return quillon.exitCode == 0 && socat.exitCode == 0 ? 0 : 1;
+    const bool delivered = isComplete(quillon, sha256) && isComplete(socat, sha256);
+    if (!delivered)
+        printf("an image was not recorded complete and intact\n");
+    return quillon.exitCode == 0 && socat.exitCode == 0 && delivered ? 0 : 1;
 }

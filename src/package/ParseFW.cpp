@@ -7,6 +7,7 @@
 #include "RegistryFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,7 @@ int ParseFW::readFirmware(const QString& serialNumber, ModelRecordSink& modelTab
     m_image.clear();
     m_downloaded = false;
     m_downloadedMd5.clear();
+    m_downloadedImageMd5.clear();
     HostFileMap host;
     if (!host.open(hostPath())) {
         qDebug() << "tivora cannot be openned!";
@@ -100,24 +102,35 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
         return -8;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCritical() << "Failed to open file:" << path;
         return -8;
     }
 
     const qint64 expected = file.size();
+    QCryptographicHash md5(QCryptographicHash::Md5);
     m_image.clear();
+    // Read straight into the image and hash each piece while it is still in the cache.
     if (expected > 0 && expected < std::numeric_limits<int>::max())
-        m_image.reserve(int(expected));
+        m_image.resize(int(expected));
     qint64 total = 0;
     for (;;) {
-        // Until the end of the file as it is now, which may differ from the size noted.
-        const QByteArray chunk = file.read(kChunkSize);
-        if (chunk.isEmpty())
+        qint64 got = 0;
+        if (total < m_image.size()) {
+            got = file.read(m_image.data() + total, qMin(kChunkSize, m_image.size() - total));
+        } else {
+            // Until the end of the file as it is now, which may differ from the size noted.
+            const QByteArray more = file.read(kChunkSize);
+            m_image.append(more);
+            got = more.size();
+        }
+        if (got <= 0)
             break;
-        m_image.append(chunk);
-        total += chunk.size();
+        md5.addData(m_image.constData() + total, int(got));
+        total += got;
     }
+    m_image.truncate(int(total));
+    m_downloadedImageMd5 = QString::fromLatin1(md5.result().toHex());
     if (total != expected)
         qWarning() << "File size changed during reading. Expected:" << expected << "Actual:" << total;
     file.close();

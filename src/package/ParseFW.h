@@ -24,6 +24,8 @@ public:
     // "LatestFWMD5" of the group that named that file (empty when absent).
     bool isDownloadedImage() const { return m_downloaded; }
     QString downloadedFileMd5() const { return m_downloadedMd5; }
+    // The MD5 (lower-case hex) of the downloaded image, computed while reading it.
+    QString downloadedImageMd5() const { return m_downloadedImageMd5; }
 
     QString hostPath() const;
 
@@ -34,4 +36,5 @@ private:
     QByteArray m_image;
     bool m_downloaded = false;
     QString m_downloadedMd5;
+    QString m_downloadedImageMd5;
 };

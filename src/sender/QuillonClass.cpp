@@ -41,8 +41,9 @@ int QuillonClass::runUpdate()
         return -5;
     }
     const QByteArray image = parser.firmwareData();
-    // A downloaded file is sent only when it is the one the firmware check named.
-    if (parser.isDownloadedImage() && !FirmwareDigest::matches(image, parser.downloadedFileMd5()))
+    // A downloaded file is sent only when it is the one the firmware check named;
+    // its digest was computed while it was read.
+    if (parser.isDownloadedImage() && !FirmwareDigest::matches(parser.downloadedImageMd5(), parser.downloadedFileMd5()))
         return -5;
 
     if (m_QuillonType == 0)

@@ -1,6 +1,7 @@
 #include "TcpFirmwareSender.h"
 
 #include "ProgressReporter.h"
+#include "SendDirection.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -50,6 +51,7 @@ int TcpFirmwareSender::send(const char* image, qint64 length)
     connect(socket.get(), &QTcpSocket::disconnected, &m_eventLoop, &QEventLoop::quit);
     connect(socket.get(), &QAbstractSocket::errorOccurred, &m_eventLoop, &QEventLoop::quit);
     feed();
+    noteLastByteLeft(); // an empty image has nothing to wait for
 
     int result = -2;
     if (m_writeFailed) {
@@ -106,9 +108,19 @@ void TcpFirmwareSender::onBytesWritten(qint64 bytes)
     // Counted as the socket hands bytes to the system: a printer that hangs
     // up early leaves this short even after the socket drops its buffer.
     m_sent += bytes;
-    if (bytesUnsent() == 0 && !m_lastByteLeft.isValid())
-        m_lastByteLeft.start();
+    noteLastByteLeft();
     feed();
+}
+
+void TcpFirmwareSender::noteLastByteLeft()
+{
+    if (bytesUnsent() != 0 || m_lastByteLeft.isValid())
+        return;
+    m_lastByteLeft.start();
+    // The raw port has no framing: without the end of the stream the printer
+    // only ends the image after an idle time of its own.
+    if (!SendDirection::shutDown(m_socket->socketDescriptor()))
+        qDebug() << "TCP half-close refused; waiting for the printer to close";
 }
 
 TcpFirmwareSender::Ending TcpFirmwareSender::waitForPrinter()

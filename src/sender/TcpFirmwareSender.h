@@ -10,8 +10,8 @@
 
 class QTcpSocket;
 
-// Streams a firmware image to the printer's raw port and waits for the
-// printer to close the connection.
+// Streams a firmware image to the printer's raw port, half-closes after the
+// last byte and waits for the printer to close the connection.
 class TcpFirmwareSender : public QObject
 {
     Q_OBJECT
@@ -43,6 +43,8 @@ private:
     // Keeps a few chunks queued in the socket instead of the whole image.
     void feed();
     void onBytesWritten(qint64 bytes);
+    // Once every byte has left: starts the close wait and half-closes.
+    void noteLastByteLeft();
     Ending waitForPrinter();
     qint64 bytesUnsent() const { return m_length - m_sent; }
 

@@ -21,6 +21,7 @@ private slots:
     void deliversImage();
     void earlyHangUpIsAFailure();
     void progressWhileTheSocketDrains();
+    void endOfImageNeedsNoIdleWait();
 
 private:
     QJsonArray imagesOf(const QString& address) const;
@@ -143,6 +144,27 @@ void TcpTransferTest::progressWhileTheSocketDrains()
     QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
     QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
     QCOMPARE(imagesOf("127.51.0.3").last().toObject().value("sha256").toString(), sha256Of(image));
+}
+
+void TcpTransferTest::endOfImageNeedsNoIdleWait()
+{
+    // This printer would end the image only after a minute without bytes:
+    // the sender's half-close after the last byte ends it at once.
+    AppFolder app;
+    QVERIFY(app.isValid());
+    const QVariantMap keys = app.addDownloadedFirmware("fw.bin", m_image);
+    QVERIFY(!keys.isEmpty());
+    const int group = app.addPrinter("127.51.0.5", "SN-T005", keys);
+    app.enableLogFile();
+
+    QCOMPARE(app.run({"127.51.0.5", "SN-T005", ""}, 20000), 0);
+
+    const QJsonObject image = imagesOf("127.51.0.5").last().toObject();
+    QVERIFY(image.value("complete").toBool());
+    QCOMPARE(image.value("length").toInt(), m_image.size());
+    QCOMPARE(image.value("sha256").toString(), sha256Of(m_image));
+    QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt(), 100);
+    QVERIFY2(app.log().contains("TCP transmit finished:"), qPrintable(app.log()));
 }
 
 QTEST_GUILESS_MAIN(TcpTransferTest)
