@@ -7,7 +7,6 @@
 #include <net-snmp/net-snmp-includes.h>
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <cerrno>
@@ -345,8 +344,6 @@ void SnmpClass::waitResponses()
         const int waitMs = qMin(kMaxTurnMs, int(wait.tv_sec * 1000 + (wait.tv_usec + 999) / 1000));
         for (pollfd& fd : fds)
             fd.revents = 0;
-        QElapsedTimer clock;
-        clock.start();
         const int ready = poll(fds.data(), nfds_t(fds.size()), waitMs);
         if (ready < 0) {
             if (errno == EINTR)
@@ -365,9 +362,11 @@ void SnmpClass::waitResponses()
                     snmp_sess_read2(sessions[i], &readable);
             }
         }
-        // Time-outs are handled whenever the wait ran out, even while answers
-        // keep arriving, so that a busy cycle cannot starve them.
-        if (ready == 0 || clock.elapsed() >= waitMs) {
+        // Time-outs are handled only once nothing is left to read: a client
+        // that starts reading late (an address search worker waits for the
+        // others' turns) finds answers in its socket for requests whose
+        // time-out has passed, and these must not be thrown away.
+        if (ready == 0) {
             for (void* sessp : sessions)
                 snmp_sess_timeout(sessp);
         }

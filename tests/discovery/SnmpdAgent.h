@@ -4,6 +4,8 @@
 // communities, an SNMPv3 user with MD5/DES at authPriv, and the printer's
 // private objects served by a `pass` script.
 
+#include "DiscoveryTestSupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -22,6 +24,8 @@ public:
     static constexpr const char* AuthPass = "chwch4_fdkr_vvi_5294";
     static constexpr const char* PrivPass = "kyoqa4_bjqa_cnr_7803";
 
+    using Credentials = DiscoveryTest::Credentials;
+
     // objects: dotted OID (no leading dot) → string value; OIDs under
     // 1.3.6.1.4.1.57319 and 1.3.6.1.2.1.25.3.2.1.3 can be served.
     SnmpdAgent(const QString& address, const QMap<QString, QByteArray>& objects)
@@ -29,7 +33,12 @@ public:
     {
     }
     // One agent answering on several addresses.
-    SnmpdAgent(const QStringList& addresses, const QMap<QString, QByteArray>& objects) : m_address(addresses.first())
+    SnmpdAgent(const QStringList& addresses, const QMap<QString, QByteArray>& objects)
+        : SnmpdAgent(addresses, objects, Credentials())
+    {
+    }
+    SnmpdAgent(const QStringList& addresses, const QMap<QString, QByteArray>& objects, const Credentials& credentials)
+        : m_address(addresses.first())
     {
         QVERIFY(m_dir.isValid());
         const QString script = m_dir.filePath("pass.sh");
@@ -46,9 +55,10 @@ public:
         const QString conf = m_dir.filePath("snmpd.conf");
         QFile confFile(conf);
         QVERIFY(confFile.open(QIODevice::WriteOnly));
-        confFile.write(QByteArray("rocommunity ") + Community1 + " default\n" + "rocommunity " + Community2 +
-                       " default\n" + "createUser " + User + " MD5 \"" + AuthPass + "\" DES \"" + PrivPass + "\"\n" +
-                       "rouser " + User + " priv\n" + "pass .1.3.6.1.4.1.57319 " + script.toLatin1() + "\n" +
+        confFile.write("rocommunity " + credentials.community1 + " default\n" + "rocommunity " +
+                       credentials.community2 + " default\n" + "createUser " + credentials.user + " MD5 \"" +
+                       credentials.authPass + "\" DES \"" + credentials.privPass + "\"\n" + "rouser " +
+                       credentials.user + " priv\n" + "pass .1.3.6.1.4.1.57319 " + script.toLatin1() + "\n" +
                        "pass .1.3.6.1.2.1.25.3.2.1.3 " + script.toLatin1() + "\n");
         confFile.close();
 

@@ -1,10 +1,10 @@
 #include "AddressSearch.h"
+#include "DiscoveryTestSupport.h"
 #include "HttpProbe.h"
 #include "LogCapture.h"
 #include "SnmpClass.h"
 #include "SnmpSearchThread.h"
 #include "SnmpdAgent.h"
-#include "SupportModel.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -17,18 +17,7 @@ const char kModelOid[] = "1.3.6.1.4.1.57319.1.1.1.10";
 
 PRINTER_SNMP_INFO settings(bool v1, bool v2, bool v3)
 {
-    PRINTER_SNMP_INFO info;
-    info.iRetries = 1;
-    info.iTimeout = 1;
-    info.Snmpv1_Enable = v1;
-    info.Snmpv2_Enable = v2;
-    info.Snmpv3_Enable = v3;
-    info.strSnmpv1CommunityName = SnmpdAgent::Community1;
-    info.strSnmpv2CommunityName = SnmpdAgent::Community2;
-    info.strSnmpv3UserName = SnmpdAgent::User;
-    info.strSnmpv3Password = SnmpdAgent::AuthPass;
-    info.strSnmpv3PrivateKey = SnmpdAgent::PrivPass;
-    return info;
+    return DiscoveryTest::searchSettings(v1, v2, v3);
 }
 
 PRINTER_SNMP_INFO target(const PRINTER_SNMP_INFO& base, const QString& address)
@@ -80,12 +69,7 @@ private:
 private slots:
     void initTestCase()
     {
-        PackageModelRecord record;
-        record.setNameBytes("TX8820QE");
-        record.vid = 0x6D1F;
-        record.pid = 0x3A05;
-        record.modelType = 1;
-        SupportModel::instance().addModel(record);
+        DiscoveryTest::addSupportedModel();
 
         m_printers = std::make_unique<SnmpdAgent>(
             addresses("127.61.1.", 1, 20), QMap<QString, QByteArray>{{kSerialOid, "SN-61"}, {kModelOid, "TX8820QE"}});

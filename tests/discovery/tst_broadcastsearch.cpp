@@ -1,5 +1,9 @@
-#include "BroadcastResponder.h"
+// The broadcast search inside a network namespace of its own, with
+// printer-sim answering the broadcasts from each printer's own address.
+
+#include "DiscoveryTestSupport.h"
 #include "NetNamespace.h"
+#include "PrinterSim.h"
 #include "SearchPrinterThread.h"
 #include "SupportModel.h"
 
@@ -10,17 +14,27 @@
 namespace {
 const LocalInterfaceAddress kInterfaces[] = {{"10.200.0.1", "255.255.255.0"}, {"10.201.0.1", "255.255.255.0"}};
 
+// Communities other than the client's defaults; .6 keeps the defaults and
+// so must never answer.
+const char kSimConfig[] = R"({
+  "defaults": {"v1Community": "bc-one", "v2cCommunity": "bc-two"},
+  "printers": [
+    {"address": "10.200.0.7", "serial": "SN-B7"},
+    {"address": "10.200.0.8", "serial": "SN-B8", "faults": ["unsupportedModel"]},
+    {"address": "10.200.0.9", "serial": "SN-B9", "faults": ["silent"]},
+    {"address": "10.200.0.10", "serial": "SN-B10", "faults": [{"noSuchName": "model"}]},
+    {"address": "10.200.0.11", "serial": "SN-B11", "faults": [{"longValue": "serial", "length": 600}]},
+    {"address": "10.200.0.6", "serial": "SN-B6", "v1Community": "public", "v2cCommunity": "v2cviewer"},
+    {"address": "10.201.0.5", "serial": "SN-C5"}
+  ]})";
+// Broadcast answers are read whole: the serial number keeps all 600 bytes.
+const QString kLongSerial = QString("SN-B11").leftJustified(600, '#');
+
 PRINTER_SNMP_INFO settings(bool v1, bool v2, bool v3, int retries, int timeout = 1)
 {
-    PRINTER_SNMP_INFO info;
+    PRINTER_SNMP_INFO info = DiscoveryTest::searchSettings(v1, v2, v3, {"bc-one", "bc-two"});
     info.iRetries = retries;
     info.iTimeout = timeout;
-    info.Snmpv1_Enable = v1;
-    info.Snmpv2_Enable = v2;
-    info.Snmpv3_Enable = v3;
-    info.strSnmpv1CommunityName = "public";
-    info.strSnmpv2CommunityName = "v2cviewer";
-    info.strSnmpv3UserName = "Snmpv3_user";
     return info;
 }
 
@@ -62,6 +76,14 @@ struct Found
             },
             Qt::DirectConnection);
     }
+    QSet<QString> serials()
+    {
+        QMutexLocker lock(&mutex);
+        QSet<QString> set;
+        for (const PRINT_INFORMATION& info : qAsConst(printers))
+            set.insert(info.strSNNumber);
+        return set;
+    }
     QList<PRINT_INFORMATION> bySerial(const QString& serial)
     {
         QMutexLocker lock(&mutex);
@@ -81,8 +103,24 @@ class TestBroadcastSearch : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<BroadcastResponder> m_first;
-    std::unique_ptr<BroadcastResponder> m_second;
+    std::unique_ptr<PrinterSim> m_sim;
+
+    // Requests 10.200.0.7 accepted: every search of the tests reaches it.
+    int requests() const { return m_sim->snmpRequests("10.200.0.7"); }
+
+    // One SNMPv1 pass: two requests reach 10.200.0.7, so a count of exactly
+    // two more than before shows that an earlier run sent nothing.
+    void expectOnlyOnePassSince(int before)
+    {
+        SearchPrinterThread worker;
+        Found found(worker);
+        worker.setSearchTargets(false, kInterfaces, 2);
+        worker.setSnmpSettings(settings(true, false, false, 0));
+        worker.start();
+        QVERIFY(worker.wait(10000));
+        QVERIFY(!found.bySerial("SN-B7").isEmpty());
+        QTRY_COMPARE(requests() - before, 2);
+    }
 
 private slots:
     void initTestCase()
@@ -93,22 +131,18 @@ private slots:
         QVERIFY(run({"link", "set", "lo", "up"}));
         QVERIFY(run({"link", "add", "tv0", "type", "veth", "peer", "name", "tv0p"}));
         QVERIFY(run({"link", "add", "tv1", "type", "veth", "peer", "name", "tv1p"}));
-        QVERIFY(run({"addr", "add", "10.200.0.1/24", "brd", "+", "dev", "tv0"}));
-        QVERIFY(run({"addr", "add", "10.200.0.7/32", "dev", "tv0"}));
-        QVERIFY(run({"addr", "add", "10.200.0.8/32", "dev", "tv0"}));
-        QVERIFY(run({"addr", "add", "10.201.0.1/24", "brd", "+", "dev", "tv1"}));
-        QVERIFY(run({"addr", "add", "10.201.0.5/32", "dev", "tv1"}));
-        QVERIFY(run({"link", "set", "tv0", "up"}));
-        QVERIFY(run({"link", "set", "tv1", "up"}));
-        QVERIFY(run({"link", "set", "tv0p", "up"}));
-        QVERIFY(run({"link", "set", "tv1p", "up"}));
-        m_first = std::make_unique<BroadcastResponder>(
-            "10.200.0.255",
-            QList<SimulatedPrinter>{{"10.200.0.7", "SN-B7", "TX8820QE"}, {"10.200.0.8", "SN-B8", "ZZ9000"}});
-        m_second = std::make_unique<BroadcastResponder>("10.201.0.255",
-                                                        QList<SimulatedPrinter>{{"10.201.0.5", "SN-C5", "TX8820QE"}});
-        QVERIFY(m_first->bound());
-        QVERIFY(m_second->bound());
+        // The printers' addresses carry the subnet's broadcast address, from
+        // which printer-sim finds the broadcast to answer.
+        for (const char* host : {"1", "6", "7", "8", "9", "10", "11"})
+            QVERIFY(run({"addr", "add", QString("10.200.0.%1/24").arg(host), "brd", "+", "dev", "tv0"}));
+        for (const char* host : {"1", "5"})
+            QVERIFY(run({"addr", "add", QString("10.201.0.%1/24").arg(host), "brd", "+", "dev", "tv1"}));
+        for (const char* link : {"tv0", "tv1", "tv0p", "tv1p"})
+            QVERIFY(run({"link", "set", link, "up"}));
+        m_sim = std::make_unique<PrinterSim>(kSimConfig);
+        QVERIFY2(m_sim->isReady(), m_sim->output().constData());
+        QVERIFY2(m_sim->output().contains("10.200.0.255") && m_sim->output().contains("10.201.0.255"),
+                 m_sim->output().constData());
         qInstallMessageHandler(captureLog);
     }
     void init()
@@ -119,15 +153,14 @@ private slots:
     void cleanupTestCase()
     {
         qInstallMessageHandler(nullptr);
-        m_first.reset();
-        m_second.reset();
+        m_sim.reset();
     }
 
     // Runs before any model is known.
     void emptyModelTableSendsNothing()
     {
         QCOMPARE(SupportModel::instance().modelCount(), 0);
-        const int before = m_first->requests();
+        const int before = requests();
         SearchPrinterThread worker;
         worker.setSearchTargets(false, kInterfaces, 2);
         worker.setSnmpSettings(settings(true, false, false, 0));
@@ -135,45 +168,15 @@ private slots:
         QVERIFY(worker.wait(10000));
         QVERIFY(logged("please add PrinterList and go on"));
         QVERIFY(!logged("SearchPrinterThread exit"));
-        QCOMPARE(m_first->requests(), before);
 
-        PackageModelRecord record;
-        record.setNameBytes("TX8820QE");
-        record.vid = 0x6D1F;
-        record.pid = 0x3A05;
-        record.modelType = 1;
-        SupportModel::instance().addModel(record);
-    }
-
-    void findsPrintersOnEveryInterface()
-    {
-        SearchPrinterThread worker;
-        Found found(worker);
-        worker.setSearchTargets(false, kInterfaces, 2);
-        worker.setSnmpSettings(settings(true, false, false, 0));
-        QCOMPARE(worker.timeoutMs(), 1000);
-        worker.start();
-        QVERIFY(worker.wait(10000));
-
-        const QList<PRINT_INFORMATION> b7 = found.bySerial("SN-B7");
-        QVERIFY(!b7.isEmpty());
-        QCOMPARE(b7.first().strPrintConnect, QString("10.200.0.7"));
-        QCOMPARE(b7.first().strLocalIP, QString("10.200.0.1"));
-        QCOMPARE(b7.first().strPrintModel, QString("TX8820QE"));
-        const QList<PRINT_INFORMATION> c5 = found.bySerial("SN-C5");
-        QVERIFY(!c5.isEmpty());
-        QCOMPARE(c5.first().strLocalIP, QString("10.201.0.1"));
-        // The unsupported model is never reported; its serial number waits.
-        QVERIFY(found.bySerial("SN-B8").isEmpty());
-        const QMap<QString, PRINT_INFORMATION> partial = worker.partialResultsSnapshot();
-        QCOMPARE(partial.value("10.200.0.8").strSNNumber, QString("SN-B8"));
-        QVERIFY(partial.value("10.200.0.8").strPrintModel.isEmpty());
-        QVERIFY(logged("SearchPrinterThread exit"));
+        DiscoveryTest::addSupportedModel();
+        expectOnlyOnePassSince(before);
     }
 
     // Per pass and interface: two datagrams per community version (SNMPv1
-    // also stands in for SNMPv3).
-    void passesAndVersions_data()
+    // also stands in for SNMPv3). Only printers with the configured
+    // communities and a supported model are reported.
+    void findsPrinters_data()
     {
         QTest::addColumn<bool>("v1");
         QTest::addColumn<bool>("v2");
@@ -185,26 +188,62 @@ private slots:
         QTest::newRow("v3 goes as v1") << false << false << true << 0 << 2;
         QTest::newRow("v1 and v2c, two passes") << true << true << false << 1 << 8;
     }
-    void passesAndVersions()
+    void findsPrinters()
     {
         QFETCH(bool, v1);
         QFETCH(bool, v2);
         QFETCH(bool, v3);
         QFETCH(int, retries);
         QFETCH(int, requests);
-        const int before = m_first->requests();
+        const int before = this->requests();
         SearchPrinterThread worker;
         Found found(worker);
         worker.setSearchTargets(false, kInterfaces, 2);
         worker.setSnmpSettings(settings(v1, v2, v3, retries));
+        QCOMPARE(worker.timeoutMs(), 1000);
         worker.start();
         QVERIFY(worker.wait(15000));
-        QTRY_COMPARE(m_first->requests() - before, requests);
+        QVERIFY(logged("SearchPrinterThread exit"));
+        QTRY_COMPARE(this->requests() - before, requests);
+        QCOMPARE(m_sim->snmpRequests("10.200.0.6"), 0);
+
+        QCOMPARE(found.serials(), (QSet<QString>{"SN-B7", "SN-C5", kLongSerial}));
+        const PRINT_INFORMATION b7 = found.bySerial("SN-B7").first();
+        QCOMPARE(b7.strPrintConnect, QString("10.200.0.7"));
+        QCOMPARE(b7.strLocalIP, QString("10.200.0.1"));
+        QCOMPARE(b7.strPrintModel, QString("TX8820QE"));
+        const PRINT_INFORMATION c5 = found.bySerial("SN-C5").first();
+        QCOMPARE(c5.strPrintConnect, QString("10.201.0.5"));
+        QCOMPARE(c5.strLocalIP, QString("10.201.0.1"));
+        // The unsupported model and the missing one leave the serial number
+        // waiting; the silent printer and the one with other communities
+        // never answer.
+        const QMap<QString, PRINT_INFORMATION> partial = worker.partialResultsSnapshot();
+        const QMap<QString, QString> waiting{{"10.200.0.8", "SN-B8"}, {"10.200.0.10", "SN-B10"}};
+        for (auto it = waiting.cbegin(); it != waiting.cend(); ++it) {
+            QCOMPARE(partial.value(it.key()).strSNNumber, it.value());
+            QVERIFY(partial.value(it.key()).strPrintModel.isEmpty());
+        }
+        QVERIFY(!partial.contains("10.200.0.9"));
+        QVERIFY(!partial.contains("10.200.0.6"));
         // Answers of every version decode, whichever request was built last.
-        QVERIFY(!found.bySerial("SN-B7").isEmpty());
         QVERIFY(!logged("snmp data is of other types"));
     }
 
+    void noInterfaceSendsNothing()
+    {
+        const int before = requests();
+        SearchPrinterThread worker;
+        worker.setSearchTargets(false, nullptr, 0);
+        worker.setSnmpSettings(settings(true, true, false, 0));
+        worker.start();
+        QVERIFY(worker.wait(5000));
+        QVERIFY(logged("SearchPrinterThread exit"));
+        expectOnlyOnePassSince(before);
+    }
+
+    // Last: the passes left after the stop still send without waiting, and
+    // their requests would be counted in a later case.
     void stopEndsTheRun()
     {
         SearchPrinterThread worker;
@@ -215,20 +254,6 @@ private slots:
         worker.stopSearch();
         QVERIFY(worker.wait(5000));
         QVERIFY(logged("SearchPrinterThread exit"));
-    }
-
-    void noInterfaceSendsNothing()
-    {
-        QTest::qWait(300); // datagrams of earlier runs still being counted
-        const int before = m_first->requests();
-        SearchPrinterThread worker;
-        worker.setSearchTargets(false, nullptr, 0);
-        worker.setSnmpSettings(settings(true, true, false, 0));
-        worker.start();
-        QVERIFY(worker.wait(5000));
-        QVERIFY(logged("SearchPrinterThread exit"));
-        QTest::qWait(200);
-        QCOMPARE(m_first->requests(), before);
     }
 };
 

@@ -1,5 +1,5 @@
+#include "DiscoveryTestSupport.h"
 #include "SearchPrinterThread.h"
-#include "SupportModel.h"
 #include "UsbSimTestMain.h"
 
 #include <QMutex>
@@ -48,12 +48,7 @@ private slots:
     // serial number are not. The IPP interface is switched first.
     void reportsSupportedPrinters()
     {
-        PackageModelRecord record;
-        record.setNameBytes("TX8820QE");
-        record.vid = 0x6D1F;
-        record.pid = 0x3A05;
-        record.modelType = 1;
-        SupportModel::instance().addModel(record);
+        DiscoveryTest::addSupportedModel();
 
         const QList<PRINT_INFORMATION> found = search();
         QStringList serials;
