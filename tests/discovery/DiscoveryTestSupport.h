@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SupportedModelFixture.h"
+
 // What the discovery tests share: the printers' SNMP credentials, the search
 // settings built from them and the one supported model of the simulators.
 
@@ -36,16 +38,4 @@ inline PRINTER_SNMP_INFO searchSettings(bool v1, bool v2, bool v3, const Credent
     return info;
 }
 
-// TX8820QE, type 1, vendor 6d1f, product 3a05: the model the simulators report.
-inline void addSupportedModel()
-{
-    if (SupportModel::instance().modelCount() > 0)
-        return;
-    PackageModelRecord record;
-    record.setNameBytes("TX8820QE");
-    record.vid = 0x6D1F;
-    record.pid = 0x3A05;
-    record.modelType = 1;
-    SupportModel::instance().addModel(record);
-}
 } // namespace DiscoveryTest

@@ -69,7 +69,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DiscoveryTest::addSupportedModel();
+        addSimulatedPrinterModel();
 
         m_printers = std::make_unique<SnmpdAgent>(
             addresses("127.61.1.", 1, 20), QMap<QString, QByteArray>{{kSerialOid, "SN-61"}, {kModelOid, "TX8820QE"}});

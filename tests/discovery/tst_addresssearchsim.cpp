@@ -56,7 +56,7 @@ private slots:
     {
         if (getuid() != 0)
             QSKIP("printer-sim and snmpd bind port 161: run as root");
-        DiscoveryTest::addSupportedModel();
+        addSimulatedPrinterModel();
 
         m_sim = std::make_unique<PrinterSim>(kSimConfig);
         QVERIFY2(m_sim->isReady(), m_sim->output().constData());

@@ -169,7 +169,7 @@ private slots:
         QVERIFY(logged("please add PrinterList and go on"));
         QVERIFY(!logged("SearchPrinterThread exit"));
 
-        DiscoveryTest::addSupportedModel();
+        addSimulatedPrinterModel();
         expectOnlyOnePassSince(before);
     }
 

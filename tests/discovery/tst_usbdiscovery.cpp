@@ -48,7 +48,7 @@ private slots:
     // serial number are not. The IPP interface is switched first.
     void reportsSupportedPrinters()
     {
-        DiscoveryTest::addSupportedModel();
+        addSimulatedPrinterModel();
 
         const QList<PRINT_INFORMATION> found = search();
         QStringList serials;

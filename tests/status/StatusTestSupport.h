@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SupportedModelFixture.h"
+
 // What the status polling tests share: a print.ini of their own, a receiver
 // that stores what the workers report through the real registry, and the
 // log lines of the run.
@@ -48,19 +50,6 @@ inline QString logText()
 {
     QMutexLocker lock(&logMutex());
     return logLines().join('\n');
-}
-
-// The one model of the simulators: type 1, vendor 6d1f, product 3a05.
-inline void addSupportedModel()
-{
-    if (SupportModel::instance().modelCount() > 0)
-        return;
-    PackageModelRecord record;
-    record.setNameBytes("TX8820QE");
-    record.vid = 0x6D1F;
-    record.pid = 0x3A05;
-    record.modelType = 1;
-    SupportModel::instance().addModel(record);
 }
 
 // One printer group: key → value.

@@ -146,7 +146,7 @@ private slots:
         if (geteuid() != 0)
             QSKIP("the printers listen on port 161, which needs root");
         qInstallMessageHandler(captureLog);
-        addSupportedModel();
+        addSimulatedPrinterModel();
         QVERIFY(m_dir.isValid());
         m_iniPath = m_dir.filePath("print.ini");
         m_simulator = std::make_unique<Simulator>();

@@ -17,7 +17,7 @@ private slots:
     void initTestCase()
     {
         qInstallMessageHandler(captureLog);
-        addSupportedModel();
+        addSimulatedPrinterModel();
         QVERIFY(m_dir.isValid());
         m_iniPath = m_dir.filePath("print.ini");
     }
