@@ -7,17 +7,115 @@
 #include "RegistryFile.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <openssl/evp.h>
+
 namespace {
 constexpr qint64 kChunkSize = 1048576;
-}
 
-ParseFW::ParseFW(const QString& appDir, QObject* parent) : QObject(parent), m_appDir(QDir::fromNativeSeparators(appDir))
+// MD5 of a byte stream fed in pieces, through libcrypto: its assembly routine
+// is faster than Qt's portable one on an image of hundreds of megabytes.
+class Md5Stream
+{
+public:
+    Md5Stream() : m_context(EVP_MD_CTX_new())
+    {
+        m_ok = m_context && EVP_DigestInit_ex(m_context, EVP_md5(), nullptr) == 1;
+    }
+    ~Md5Stream() { EVP_MD_CTX_free(m_context); }
+    Md5Stream(const Md5Stream&) = delete;
+    Md5Stream& operator=(const Md5Stream&) = delete;
+
+    void addData(const char* data, qint64 length)
+    {
+        if (m_ok && length > 0)
+            m_ok = EVP_DigestUpdate(m_context, data, size_t(length)) == 1;
+    }
+
+    // Lower-case hex; empty when libcrypto failed.
+    QString hexResult()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_context, digest, &length) != 1)
+            return QString();
+        m_ok = false;
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+    }
+
+private:
+    EVP_MD_CTX* m_context = nullptr;
+    bool m_ok = false;
+};
+} // namespace
+
+// A downloaded firmware file mapped read-only, so that it is hashed and sent
+// without a copy. A later download may rewrite the file in place: unchanged()
+// tells whether it still has the size and time it had when it was mapped.
+class ImageFileMap
+{
+public:
+    ImageFileMap() = default;
+    ~ImageFileMap() { close(); }
+    ImageFileMap(const ImageFileMap&) = delete;
+    ImageFileMap& operator=(const ImageFileMap&) = delete;
+
+    // False when the file is empty or cannot be opened or mapped.
+    bool map(const QString& path)
+    {
+        close();
+        const QFileInfo info(path);
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        m_size = m_file.size();
+        m_modified = info.lastModified();
+        if (m_size > 0)
+            m_mapped = m_file.map(0, m_size);
+        if (!m_mapped) {
+            close();
+            return false;
+        }
+        return true;
+    }
+
+    void close()
+    {
+        if (m_mapped)
+            m_file.unmap(m_mapped);
+        m_mapped = nullptr;
+        m_size = 0;
+        if (m_file.isOpen())
+            m_file.close();
+    }
+
+    const char* data() const { return reinterpret_cast<const char*>(m_mapped); }
+    qint64 size() const { return m_size; }
+    bool isMapped() const { return m_mapped != nullptr; }
+
+    bool unchanged() const
+    {
+        if (!m_mapped)
+            return true;
+        // Asked afresh each time: a QFileInfo keeps what it read once.
+        const QFileInfo info(m_file.fileName());
+        return info.exists() && info.size() == m_size && info.lastModified() == m_modified;
+    }
+
+private:
+    QFile m_file;
+    uchar* m_mapped = nullptr;
+    qint64 m_size = 0;
+    QDateTime m_modified;
+};
+
+ParseFW::ParseFW(const QString& appDir, QObject* parent)
+    : QObject(parent), m_appDir(QDir::fromNativeSeparators(appDir)), m_downloadedMap(std::make_unique<ImageFileMap>())
 {
     if (m_appDir.isEmpty())
         m_appDir = QCoreApplication::applicationDirPath();
@@ -30,12 +128,32 @@ QString ParseFW::hostPath() const
 
 QByteArray ParseFW::firmwareData() const
 {
+    if (m_downloadedMap->isMapped())
+        return QByteArray(m_downloadedMap->data(), int(m_downloadedMap->size()));
     return m_image;
+}
+
+ParseFW::~ParseFW() = default;
+
+bool ParseFW::imageSourceUnchanged() const
+{
+    return m_downloadedMap->unchanged();
+}
+
+const char* ParseFW::imageData() const
+{
+    return m_downloadedMap->isMapped() ? m_downloadedMap->data() : m_image.constData();
+}
+
+qint64 ParseFW::imageSize() const
+{
+    return m_downloadedMap->isMapped() ? m_downloadedMap->size() : m_image.size();
 }
 
 int ParseFW::readFirmware(const QString& serialNumber, ModelRecordSink& modelTable)
 {
     m_image.clear();
+    m_downloadedMap->close();
     m_downloaded = false;
     m_downloadedMd5.clear();
     m_downloadedImageMd5.clear();
@@ -106,9 +224,39 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
         qCritical() << "Failed to open file:" << path;
         return -8;
     }
+    if (hashMappedFile(path)) {
+        file.close();
+        qDebug() << "Read" << m_downloadedMap->size() << "bytes";
+        return 0;
+    }
+    readAndHash(file);
+    return 0;
+}
 
+bool ParseFW::hashMappedFile(const QString& path)
+{
+    // Files that fit the image's int length only, like the read buffer.
+    if (!m_downloadedMap->map(path) || m_downloadedMap->size() >= std::numeric_limits<int>::max()) {
+        m_downloadedMap->close();
+        return false;
+    }
+    Md5Stream md5;
+    for (qint64 offset = 0; offset < m_downloadedMap->size(); offset += kChunkSize)
+        md5.addData(m_downloadedMap->data() + offset, qMin(kChunkSize, m_downloadedMap->size() - offset));
+    const QString digest = md5.hexResult();
+    // Changed while hashed: reading it again reports the change as reading always did.
+    if (digest.isEmpty() || !m_downloadedMap->unchanged()) {
+        m_downloadedMap->close();
+        return false;
+    }
+    m_downloadedImageMd5 = digest;
+    return true;
+}
+
+void ParseFW::readAndHash(QFile& file)
+{
     const qint64 expected = file.size();
-    QCryptographicHash md5(QCryptographicHash::Md5);
+    Md5Stream md5;
     m_image.clear();
     // Read straight into the image and hash each piece while it is still in the cache.
     if (expected > 0 && expected < std::numeric_limits<int>::max())
@@ -126,14 +274,13 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
         }
         if (got <= 0)
             break;
-        md5.addData(m_image.constData() + total, int(got));
+        md5.addData(m_image.constData() + total, got);
         total += got;
     }
     m_image.truncate(int(total));
-    m_downloadedImageMd5 = QString::fromLatin1(md5.result().toHex());
+    m_downloadedImageMd5 = md5.hexResult();
     if (total != expected)
         qWarning() << "File size changed during reading. Expected:" << expected << "Actual:" << total;
     file.close();
     qDebug() << "Read" << total << "bytes";
-    return 0;
 }

@@ -40,15 +40,25 @@ int QuillonClass::runUpdate()
         qDebug() << "parse fw failed";
         return -5;
     }
-    const QByteArray image = parser.firmwareData();
     // A downloaded file is sent only when it is the one the firmware check named;
     // its digest was computed while it was read.
     if (parser.isDownloadedImage() && !FirmwareDigest::matches(parser.downloadedImageMd5(), parser.downloadedFileMd5()))
         return -5;
 
-    if (m_QuillonType == 0)
+    if (m_QuillonType == 0) {
+        // USB takes minutes: it sends a private copy, taken while the file is still the one hashed.
+        const QByteArray image = parser.firmwareData();
+        if (!parser.imageSourceUnchanged()) {
+            qDebug() << "the firmware file changed after its digest was checked";
+            return -5;
+        }
         return downloadFw(strHostName, strPrinterSN, image.constData(), image.size(), strDevNum);
-    return sendOverTcp(image.constData(), image.size());
+    }
+    // TCP sends straight from the image the digest was computed over.
+    m_imageUnchanged = [&parser] { return parser.imageSourceUnchanged(); };
+    const int result = sendOverTcp(parser.imageData(), parser.imageSize());
+    m_imageUnchanged = nullptr;
+    return result;
 }
 
 int QuillonClass::downloadFw(const QString& host, const QString& serialNumber, const char* image, qint64 length,
@@ -62,6 +72,7 @@ int QuillonClass::downloadFw(const QString& host, const QString& serialNumber, c
 int QuillonClass::sendOverTcp(const char* image, qint64 length)
 {
     TcpFirmwareSender sender(strHostName, [this](int percent) { reportProgress(strHostName, strPrinterSN, percent); });
+    sender.setSourceCheck(m_imageUnchanged);
     return sender.send(image, length);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // One firmware upgrade job: reads the image and sends it to one printer.
 class QuillonClass : public QObject
 {
@@ -32,4 +34,6 @@ private:
     QString strHostName;
     QString strPrinterSN;
     QString strDevNum;
+    // Set while runUpdate sends an image that lives in a mapped file.
+    std::function<bool()> m_imageUnchanged;
 };

@@ -30,6 +30,7 @@ int TcpFirmwareSender::send(const char* image, qint64 length)
     m_handed = 0;
     m_sent = 0;
     m_writeFailed = false;
+    m_sourceChanged = false;
     m_lastByteLeft.invalidate();
 
     qDebug() << "proxyProxyType --------- " << socket->proxy().type();
@@ -83,6 +84,8 @@ int TcpFirmwareSender::send(const char* image, qint64 length)
 
     disconnect(socket.get(), nullptr, this, nullptr);
     disconnect(socket.get(), nullptr, &m_eventLoop, nullptr);
+    if (m_sourceChanged)
+        socket->abort();
     socket->disconnectFromHost();
     socket->close();
     m_socket = nullptr;
@@ -100,7 +103,20 @@ void TcpFirmwareSender::feed()
             return;
         }
         m_handed += chunk;
+        if (!sourceStillValid())
+            return;
     }
+}
+
+bool TcpFirmwareSender::sourceStillValid()
+{
+    if (!m_sourceCheck || m_sourceCheck())
+        return true;
+    qDebug() << "TCP transmit stopped: the firmware file changed after its digest was checked";
+    m_sourceChanged = true;
+    m_writeFailed = true;
+    m_eventLoop.quit();
+    return false;
 }
 
 void TcpFirmwareSender::onBytesWritten(qint64 bytes)
@@ -129,7 +145,12 @@ TcpFirmwareSender::Ending TcpFirmwareSender::waitForPrinter()
     connect(&timer, &QTimer::timeout, &m_eventLoop, &QEventLoop::quit);
     timer.start(kProgressPeriodMs);
     for (;;) {
-        m_progress(ProgressReporter::percentOf(m_sent, m_length));
+        const int percent = ProgressReporter::percentOf(m_sent, m_length);
+        // The system's buffer is filled first, so that the printer goes on
+        // taking bytes while print.ini is rewritten.
+        if (m_socket->state() == QAbstractSocket::ConnectedState && !m_writeFailed)
+            m_socket->flush();
+        m_progress(percent);
         if (m_socket->state() == QAbstractSocket::ConnectedState && !m_writeFailed)
             m_eventLoop.exec();
         if (m_writeFailed)

@@ -24,8 +24,14 @@ public:
     static constexpr qint64 kCloseWaitMs = 120000;
 
     using Progress = std::function<void(int percent)>;
+    // False once the image's bytes may no longer be the ones that were checked.
+    using SourceCheck = std::function<bool()>;
 
     TcpFirmwareSender(const QString& host, Progress progress, QObject* parent = nullptr);
+
+    // Asked after every chunk handed to the socket; a false answer ends the
+    // transfer with a reset, so that the printer never sees a clean end.
+    void setSourceCheck(SourceCheck check) { m_sourceCheck = std::move(check); }
 
     // 0 when every byte left and the printer closed the connection (or kept
     // it open past the close wait); -2 on no connection, a failed write, a
@@ -42,6 +48,7 @@ private:
 
     // Keeps a few chunks queued in the socket instead of the whole image.
     void feed();
+    bool sourceStillValid();
     void onBytesWritten(qint64 bytes);
     // Once every byte has left: starts the close wait and half-closes.
     void noteLastByteLeft();
@@ -50,6 +57,7 @@ private:
 
     QString m_host;
     Progress m_progress;
+    SourceCheck m_sourceCheck;
     QEventLoop m_eventLoop;
     QTcpSocket* m_socket = nullptr;
     const char* m_image = nullptr;
@@ -57,5 +65,6 @@ private:
     qint64 m_handed = 0;
     qint64 m_sent = 0;
     bool m_writeFailed = false;
+    bool m_sourceChanged = false;
     QElapsedTimer m_lastByteLeft;
 };
