@@ -1,10 +1,11 @@
 #include "RegistryFile.h"
 
+#include "platform/FileReplace.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QThread>
@@ -65,11 +66,9 @@ bool RegistryFile::update(const QString& iniPath, const std::function<bool(QSett
         if (settings->status() != QSettings::NoError)
             return false;
     }
-    if (!readWhole(copy.fileName(), &contents))
-        return false;
-    // Replaced in one step (readers see the old or the new file), keeping its permissions.
-    QSaveFile out(iniPath);
-    return out.open(QIODevice::WriteOnly) && out.write(contents) == contents.size() && out.commit();
+    // The edited copy takes the file's place in one step, with its permissions.
+    QFile::setPermissions(copy.fileName(), QFile::permissions(iniPath));
+    return replaceFile(copy.fileName(), iniPath);
 }
 
 bool RegistryFile::createOrUpdate(const QString& iniPath, const std::function<bool(QSettings&)>& change)
