@@ -22,6 +22,7 @@ private slots:
     void earlyHangUpIsAFailure();
     void progressWhileTheSocketDrains();
     void endOfImageNeedsNoIdleWait();
+    void fileChangedWhileSendingIsAFailure();
 
 private:
     QJsonArray imagesOf(const QString& address) const;
@@ -165,6 +166,31 @@ void TcpTransferTest::endOfImageNeedsNoIdleWait()
     QCOMPARE(image.value("sha256").toString(), sha256Of(m_image));
     QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt(), 100);
     QVERIFY2(app.log().contains("TCP transmit finished:"), qPrintable(app.log()));
+}
+
+void TcpTransferTest::fileChangedWhileSendingIsAFailure()
+{
+    // The image is sent from the checked file itself: a file rewritten after
+    // its digest was checked must not end as a delivered image.
+    const QByteArray image = imageOf(12 * 1048576, 9);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    const QVariantMap keys = app.addDownloadedFirmware("fw.bin", image);
+    QVERIFY(!keys.isEmpty());
+    app.addPrinter("127.51.0.3", "SN-T003", keys);
+    app.enableLogFile();
+
+    const auto process = app.start({"127.51.0.3", "SN-T003", ""});
+    QTRY_VERIFY_WITH_TIMEOUT(app.log().contains("Connected to server successfully!"), 20000);
+    QFile file(app.path() + "/fw.bin");
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("tampered");
+    file.close();
+
+    QVERIFY(process->waitForFinished(60000));
+    QCOMPARE(exitCodeOf(*process), -2);
+    QVERIFY2(app.log().contains("TCP transmit stopped: the firmware file changed"), qPrintable(app.log()));
+    QVERIFY(!app.log().contains("TCP transmit finished:"));
 }
 
 QTEST_GUILESS_MAIN(TcpTransferTest)
