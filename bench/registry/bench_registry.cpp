@@ -101,6 +101,14 @@ int main(int argc, char* argv[])
                 settings->value(PrinterRegistry::groupName(i) + "/strPrintSN");
         };
     });
+    const Cost wholeRead = median(dir.path(), "whole", 9, [](const QString& path) {
+        return [path] {
+            const auto settings = RegistryFile::open(path);
+            const QStringList keys = settings->allKeys();
+            for (const QString& key : keys)
+                settings->value(key);
+        };
+    });
     // The registry lives as long as the main window; only the batch is timed.
     const Cost batch = median(dir.path(), "batch", 9, [&records](const QString& path) {
         auto registry = std::make_shared<PrinterRegistry>(path);
@@ -115,9 +123,11 @@ int main(int argc, char* argv[])
     });
 
     std::printf("print.ini with %d printer groups, medians (wall / CPU)\n", kPrinters);
-    std::printf("plain open and read:        %8.1f / %8.1f ms\n", plain.wall, plain.cpu);
+    std::printf("plain open and read:        %8.1f / %8.1f ms  (one key of every group)\n", plain.wall, plain.cpu);
+    std::printf("open and read every key:    %8.1f / %8.1f ms\n", wholeRead.wall, wholeRead.cpu);
     std::printf("1000 records as one batch:  %8.1f / %8.1f ms  (%.2f x plain by CPU, %.2f by wall; target <= 3)\n",
                 batch.wall, batch.cpu, batch.cpu / plain.cpu, batch.wall / plain.wall);
+    std::printf("batch against reading every key: %.2f x by CPU\n", batch.cpu / wholeRead.cpu);
     std::printf("1000 records one by one:    %8.1f / %8.1f ms  (%.0f x plain by CPU)\n", single.wall, single.cpu,
                 single.cpu / plain.cpu);
     return 0;
