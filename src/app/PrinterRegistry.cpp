@@ -24,6 +24,16 @@ PrinterRegistryHooks& noHooks()
 
 using GroupCopy = QList<QPair<QString, QVariant>>;
 
+// Status polling reports the same values pass after pass: print.ini is
+// rewritten only when one of them really changed.
+bool setIfChanged(QSettings& settings, const QString& key, const QVariant& value)
+{
+    if (settings.contains(key) && settings.value(key).toString() == value.toString())
+        return false;
+    settings.setValue(key, value);
+    return true;
+}
+
 GroupCopy copyGroup(QSettings& settings, const QString& group)
 {
     GroupCopy copy;
@@ -200,28 +210,29 @@ void PrinterRegistry::applyStatusRecords(const QVector<PRINT_INFORMATION>& recor
         for (const PRINT_INFORMATION& info : records) {
             const int group = groupBySerial.value(info.strSNNumber.toCaseFolded(), 0);
             if (group > 0) {
-                writeStatus(settings, group, info);
-                changed = true;
+                changed |= writeStatus(settings, group, info);
             }
         }
         return changed;
     });
 }
 
-void PrinterRegistry::writeStatus(QSettings& settings, int group, const PRINT_INFORMATION& info) const
+bool PrinterRegistry::writeStatus(QSettings& settings, int group, const PRINT_INFORMATION& info) const
 {
     settings.beginGroup(groupName(group));
+    bool changed = false;
     if (!info.strPrintModel.isNull())
-        settings.setValue("strPrintModel", info.strPrintModel);
+        changed |= setIfChanged(settings, "strPrintModel", info.strPrintModel);
     if (info.iPrintStatus >= 0)
-        settings.setValue("iPrintStatus", info.iPrintStatus);
+        changed |= setIfChanged(settings, "iPrintStatus", info.iPrintStatus);
     if (!info.strPrintVersion.isEmpty())
-        settings.setValue("strPrintVersion", info.strPrintVersion);
+        changed |= setIfChanged(settings, "strPrintVersion", info.strPrintVersion);
     if (info.iPrintConsumales >= 0 && info.iPrintConsumales <= 100)
-        settings.setValue("iPrintConsumales", info.iPrintConsumales);
-    settings.setValue("iSnmpConnectCount", info.iSnmpConnectCount);
-    settings.setValue("iCanUpgrade", info.iCanUpgrade);
+        changed |= setIfChanged(settings, "iPrintConsumales", info.iPrintConsumales);
+    changed |= setIfChanged(settings, "iSnmpConnectCount", info.iSnmpConnectCount);
+    changed |= setIfChanged(settings, "iCanUpgrade", info.iCanUpgrade);
     settings.endGroup();
+    return changed;
 }
 
 std::optional<bool> PrinterRegistry::GetPrintStatusForUpgrade(const PRINT_INFORMATION& info)

@@ -54,7 +54,8 @@ public:
 
 private:
     int findGroup(const QSettings& settings, const QString& serialNumber) const;
-    void writeStatus(QSettings& settings, int group, const PRINT_INFORMATION& info) const;
+    // Returns whether any stored value changed.
+    bool writeStatus(QSettings& settings, int group, const PRINT_INFORMATION& info) const;
     void writeSnmpSettings(QSettings& settings, const PRINT_INFORMATION& snmpSettings) const;
 
     QString m_iniPath;

@@ -31,6 +31,12 @@ public:
 
     QString text(const QString& key) const { return value(key).toString(); }
 
+    QByteArray bytes() const
+    {
+        QFile file(m_iniPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     bool contains(const QString& key) const
     {
         QSettings settings(m_iniPath, QSettings::IniFormat);

@@ -282,6 +282,14 @@ void TestRegistry::statusBatchAppliesEveryKnownPrinter()
     QCOMPARE(ini.text("PRINT_3/strPrintVersion"), QString("v-SN3"));
     QCOMPARE(ini.value("PRINT_2/iPrintStatus").toInt(), 9);
     QVERIFY(!ini.contains("PRINT_4/strPrintSN"));
+
+    // The same pass again changes nothing, so the file is not rewritten.
+    const QDateTime written = QFileInfo(ini.iniPath()).lastModified();
+    const QByteArray before = ini.bytes();
+    QTest::qWait(20);
+    registry.applyStatusRecords(records);
+    QCOMPARE(ini.bytes(), before);
+    QCOMPARE(QFileInfo(ini.iniPath()).lastModified(), written);
 }
 
 void TestRegistry::resultCollection_data()
