@@ -9,6 +9,7 @@
 #include "SnmpClass.h"
 #include "SnmpdAgent.h"
 #include "SupportModel.h"
+#include "SupportedModelFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -75,12 +76,7 @@ int main(int argc, char** argv)
     run({"addr", "add", "10.210.0.1/24", "dev", "tv0"});
     run({"link", "set", "tv0", "up"});
     run({"link", "set", "tv0p", "up"});
-    PackageModelRecord record;
-    record.setNameBytes("TX8820QE");
-    record.vid = 0x6D1F;
-    record.pid = 0x3A05;
-    record.modelType = 1;
-    SupportModel::instance().addModel(record);
+    addSimulatedPrinterModel();
     const QMap<QString, QByteArray> objects{{"1.3.6.1.4.1.57319.1.1.1.5", "SN-BENCH"},
                                             {"1.3.6.1.4.1.57319.1.1.1.10", "TX8820QE"}};
 

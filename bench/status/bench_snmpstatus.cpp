@@ -6,6 +6,7 @@
 #include "PrinterRegistry.h"
 #include "SnmpStatusThread.h"
 #include "SupportModel.h"
+#include "SupportedModelFixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -81,12 +82,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    PackageModelRecord model;
-    model.setNameBytes("TX8820QE");
-    model.vid = 0x6D1F;
-    model.pid = 0x3A05;
-    model.modelType = 1;
-    SupportModel::instance().addModel(model);
+    addSimulatedPrinterModel();
 
     QTemporaryDir dir;
     QFile config(dir.filePath("fleet.json"));

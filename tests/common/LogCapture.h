@@ -1,29 +1,38 @@
 #pragma once
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringList>
 #include <QtGlobal>
 
-// Collects the log lines of one test case.
+// Collects the log lines of one test case, from whichever thread logs them.
 class LogCapture
 {
 public:
     LogCapture()
     {
-        lines().clear();
+        clear();
         m_previous = qInstallMessageHandler(&LogCapture::handler);
     }
     ~LogCapture() { qInstallMessageHandler(m_previous); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    static QStringList& lines()
+    // A snapshot of the lines so far.
+    static QStringList lines()
     {
-        static QStringList captured;
-        return captured;
+        QMutexLocker lock(&mutex());
+        return captured();
+    }
+    static void clear()
+    {
+        QMutexLocker lock(&mutex());
+        captured().clear();
     }
     bool contains(const QString& text) const
     {
-        for (const QString& line : lines()) {
+        const QStringList snapshot = lines();
+        for (const QString& line : snapshot) {
             if (line.contains(text))
                 return true;
         }
@@ -31,6 +40,20 @@ public:
     }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
+    static QStringList& captured()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static QMutex& mutex()
+    {
+        static QMutex lock;
+        return lock;
+    }
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        QMutexLocker lock(&mutex());
+        captured().append(message);
+    }
     QtMessageHandler m_previous = nullptr;
 };
