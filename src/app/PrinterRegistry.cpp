@@ -28,7 +28,8 @@ using GroupCopy = QList<QPair<QString, QVariant>>;
 // rewritten only when one of them really changed.
 bool setIfChanged(QSettings& settings, const QString& key, const QVariant& value)
 {
-    if (settings.contains(key) && settings.value(key).toString() == value.toString())
+    const QVariant current = settings.value(key);
+    if (current.isValid() && current.toString() == value.toString())
         return false;
     settings.setValue(key, value);
     return true;
