@@ -59,6 +59,14 @@ void TestLanguage::table()
     QCOMPARE(docs.privacyFile, "Privacy_Policy_" + suffix + ".html");
     QCOMPARE(docs.helpFile, "User_helpfile_" + suffix + ".pdf");
     QCOMPARE(LanguageTable::translationResourceFor(language), resource);
+    // The build delivers every document beside the program.
+    for (const QString& path :
+         {QString(TIVORA_APP_DIR "/") + docs.licenseFile, QString(TIVORA_APP_DIR "/") + docs.privacyFile,
+          QString(TIVORA_APP_DIR "/help/") + docs.helpFile}) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly) && file.size() > 100, qPrintable(path));
+        QVERIFY(file.peek(5) == "%PDF-" || file.peek(15) == "<!DOCTYPE html>");
+    }
     if (!resource.isEmpty())
         QVERIFY2(QFile::exists(resource), qPrintable(resource));
 }
