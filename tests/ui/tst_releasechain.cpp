@@ -6,9 +6,26 @@
 
 #include <JlCompress.h>
 
+#include <csignal>
+
 // From a release folder to a running program: pkgbuilder appends the package
 // to the real tivora and zips the release, setup starts bin/tivora from the
 // unzipped release, and tivora fills its model table from its own package.
+namespace {
+// setup starts tivora detached, so its process id is not ours to know: find
+// it by where its program file lies.
+void stopProgramsIn(const QString& folder)
+{
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool isProcess = false;
+        const int pid = entry.toInt(&isProcess);
+        if (isProcess && QFileInfo("/proc/" + entry + "/exe").symLinkTarget().startsWith(folder + "/"))
+            ::kill(pid, SIGKILL);
+    }
+}
+} // namespace
+
 class TestReleaseChain : public QObject
 {
     Q_OBJECT
@@ -62,7 +79,7 @@ void TestReleaseChain::releaseStartsAndReadsItsPackage()
         if (file.open(QIODevice::ReadOnly))
             log = file.readAll();
     }
-    QProcess::execute("pkill", {"-f", release + "/bin/tivora"});
+    stopProgramsIn(release);
     QVERIFY2(log.contains("ModelCount:  2"), log.constData());
     // The last record first.
     const int second = log.indexOf("Model:  TX9");
