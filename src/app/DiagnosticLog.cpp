@@ -102,8 +102,3 @@ int DiagnosticLog::logMode()
 {
     return g_logMode;
 }
-
-QString DiagnosticLog::maskedSecret()
-{
-    return QStringLiteral("***");
-}

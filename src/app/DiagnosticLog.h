@@ -26,7 +26,4 @@ void writeStartBanner();
 
 QString logFilePath();
 int logMode();
-
-// What a log line shows in place of a community name or pass phrase.
-QString maskedSecret();
 } // namespace DiagnosticLog

@@ -77,13 +77,6 @@ QString PrinterRegistry::groupName(int number)
     return QStringLiteral("PRINT_%1").arg(number);
 }
 
-int PrinterRegistry::findGroup(const QString& serialNumber) const
-{
-    if (!RegistryFile::exists(m_iniPath))
-        return 0;
-    return findGroup(*RegistryFile::open(m_iniPath), serialNumber);
-}
-
 int PrinterRegistry::findGroup(const QSettings& settings, const QString& serialNumber) const
 {
     for (int m = 1; m <= m_count; ++m) {

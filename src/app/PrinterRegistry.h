@@ -47,9 +47,6 @@ public:
     void AddUpgradeState(const QString& serialNumber, const QString& state);
     void set_UpgradeState_SLOT(const QString& serialNumber, const QString& key, int value);
 
-    // Group number of a serial number (ignoring case), 0 when none holds it.
-    int findGroup(const QString& serialNumber) const;
-
     static QString groupName(int number);
 
 private:

@@ -28,8 +28,6 @@ public:
     PrinterRegistry& registry() { return m_registry; }
     int printerCount() const { return m_nPrinterMonitorNum; }
     const QHash<QString, bool>& upgradeResults() const { return m_upgradeResults; }
-    SnmpStatusThread* snmpStatusThread() const { return m_snmpStatusThread.get(); }
-    PrinterStatusThread* usbStatusThread() const { return m_usbStatusThread.get(); }
     QStringList tickedSerialNumbers() const { return m_tickedSerialNumbers; }
     bool hasEmbeddedFirmware() const { return !m_bNoEmbeddedFW; }
     QByteArray embeddedPayload() const { return m_payload; }
