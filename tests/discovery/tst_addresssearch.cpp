@@ -255,38 +255,77 @@ private slots:
         QVERIFY(run.found.isEmpty());
     }
 
+    // A device on port 80 may stay silent, answer, dribble a byte at a time
+    // or send without end: the probe ends at its deadline or at its cap, and
+    // logs only the start of what it read.
     void httpProbeIsBounded_data()
     {
-        QTest::addColumn<bool>("answers");
-        QTest::newRow("silent server") << false;
-        QTest::newRow("answering server") << true;
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<bool>("timedOut");
+        QTest::addColumn<int>("bodyBytes");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("silent server") << "silent" << true << 0 << "Error:";
+        QTest::newRow("answering server") << "answer" << false << 5 << "Response: \"hello\"";
+        QTest::newRow("dribbling server") << "dribble" << true << -1 << "Error:";
+        QTest::newRow("endless body") << "flood" << false << HttpProbe::MaxBodyBytes
+                                      << "Response: \"" + QString(HttpProbe::MaxLoggedCharacters, 'x') + "\"";
+        QTest::newRow("long complete body") << "long" << false << HttpProbe::MaxBodyBytes
+                                            << "Response: \"" + QString(HttpProbe::MaxLoggedCharacters, 'x') + "\"";
     }
     void httpProbeIsBounded()
     {
-        QFETCH(bool, answers);
+        QFETCH(QString, behaviour);
+        QFETCH(bool, timedOut);
+        QFETCH(int, bodyBytes);
+        QFETCH(QString, logged);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress("127.61.3.1"), 80));
-        QList<QTcpSocket*> held;
+        const QByteArray chunk(64 * 1024, 'x');
         connect(&server, &QTcpServer::newConnection, [&] {
             QTcpSocket* socket = server.nextPendingConnection();
-            held.append(socket);
-            if (answers)
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, behaviour, chunk] {
+                socket->readAll();
+                if (behaviour == "answer") {
                     socket->write("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello");
                     socket->disconnectFromHost();
-                });
+                } else if (behaviour == "dribble") {
+                    // A byte well inside every inactivity time-out, for ever.
+                    socket->write("HTTP/1.0 200 OK\r\n\r\n");
+                    auto* timer = new QTimer(socket);
+                    connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+                    timer->start(50);
+                } else if (behaviour == "flood") {
+                    socket->write("HTTP/1.0 200 OK\r\n\r\n");
+                    socket->write(chunk);
+                    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, chunk] {
+                        if (socket->bytesToWrite() < chunk.size())
+                            socket->write(chunk);
+                    });
+                } else if (behaviour == "long") {
+                    socket->write("HTTP/1.0 200 OK\r\nContent-Length: 1048576\r\n\r\n" + chunk.repeated(16));
+                    socket->disconnectFromHost();
+                }
+            });
         });
         // The probe blocks its thread: run it on another one so that the server here can accept.
         LogCapture log;
-        QThread* prober = QThread::create([] { HttpProbe::probe("127.61.3.1", 500); });
+        HttpProbe::Outcome outcome;
+        QThread* prober = QThread::create([&outcome] { outcome = HttpProbe::probe("127.61.3.1", 500); });
         prober->start();
-        QTRY_VERIFY_WITH_TIMEOUT(prober->isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(prober->isFinished(), 10000);
         delete prober;
+        server.close();
         QVERIFY(log.contains("Status code:"));
-        if (answers)
-            QVERIFY(log.contains("Response:"));
+        QCOMPARE(outcome.timedOut, timedOut);
+        if (bodyBytes >= 0)
+            QCOMPARE(outcome.body.size(), bodyBytes);
         else
-            QVERIFY(log.contains("Error:"));
+            QVERIFY(outcome.body.size() > 0 && outcome.body.size() < HttpProbe::MaxBodyBytes);
+        QCOMPARE(outcome.truncated, bodyBytes == HttpProbe::MaxBodyBytes);
+        QVERIFY2(log.contains(logged), qPrintable(log.lines().join('\n')));
+        // Never more of the body in the log than the first characters.
+        for (const QString& line : log.lines())
+            QVERIFY(line.count('x') <= HttpProbe::MaxLoggedCharacters);
     }
 };
 
