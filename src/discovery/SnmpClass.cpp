@@ -1,5 +1,6 @@
 #include "SnmpClass.h"
 
+#include "SnmpEngineProbe.h"
 #include "SnmpLibrary.h"
 
 #include <net-snmp/library/large_fd_set.h>
@@ -7,6 +8,7 @@
 #include <net-snmp/net-snmp-includes.h>
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QMutexLocker>
 
 #include <cerrno>
@@ -21,6 +23,7 @@ std::atomic<bool> SnmpClass::s_stopFlag{false};
 namespace {
 const int kGetRequest = SNMP_MSG_GET;
 const int kMaxTurnMs = 1000;
+const int kV3TimeoutMs = 2000;
 
 QString dottedOid(const oid* name, size_t length)
 {
@@ -177,13 +180,46 @@ void SnmpClass::sendRequests()
     // Contexts are the callbacks' arguments: sized once so that they never move.
     m_targets.assign(size_t(m_hosts.size()), TargetContext());
     int v3ResendBudget = 0;
+    // v1 and v2c requests go out first, so that their time-outs run while
+    // the SNMPv3 engines are being discovered.
+    QStringList v3Addresses;
     for (int i = 0; i < m_hosts.size(); ++i) {
+        if (m_hosts[i]->version == SNMP_VERSION_3) {
+            v3Addresses.append(QString::fromUtf8(m_hosts[i]->peer));
+            continue;
+        }
         if (stopRequested())
             break;
         TargetContext& target = m_targets[size_t(i)];
         target.client = this;
         target.host = m_hosts[i];
         openSession(target);
+        if (target.host->session)
+            sendAll(target, v3ResendBudget);
+    }
+    const QHash<QString, QByteArray> engines = discoverEngines(v3Addresses);
+    for (int i = 0; i < m_hosts.size(); ++i) {
+        if (m_hosts[i]->version != SNMP_VERSION_3)
+            continue;
+        if (stopRequested())
+            break;
+        TargetContext& target = m_targets[size_t(i)];
+        target.client = this;
+        target.host = m_hosts[i];
+        const QString address = QString::fromUtf8(target.host->peer);
+        const auto engine = engines.constFind(address);
+        if (engine != engines.cend()) {
+            openSession(target, *engine);
+        } else if (isPlainIPv4(address)) {
+            // Its agent did not answer the discovery: a session would only
+            // repeat that wait inside the library.
+            qDebug() << "SNMPv3 engine ID not found:" << address;
+            qDebug() << "snmp_open() error";
+            target.unusable = true;
+        } else {
+            // A peer the discovery cannot address: the library probes it.
+            openSession(target);
+        }
         if (target.host->session)
             sendAll(target, v3ResendBudget);
     }
@@ -194,7 +230,24 @@ void SnmpClass::sendRequests()
     }
 }
 
-void SnmpClass::openSession(TargetContext& target)
+QHash<QString, QByteArray> SnmpClass::discoverEngines(const QStringList& addresses) const
+{
+    if (addresses.isEmpty())
+        return {};
+    // Bounded like the requests that follow: the SNMPv3 time-out, or the
+    // client's own when that is shorter.
+    int timeoutMs = kV3TimeoutMs;
+    if (m_nTimeout > 0)
+        timeoutMs = qMin(timeoutMs, m_nTimeout * 1000);
+    return SnmpEngineProbe::discover(addresses, timeoutMs, [this] { return stopRequested(); });
+}
+
+bool SnmpClass::isPlainIPv4(const QString& peer)
+{
+    return QHostAddress(peer).protocol() == QAbstractSocket::IPv4Protocol;
+}
+
+void SnmpClass::openSession(TargetContext& target, const QByteArray& engineId)
 {
     SNMP_HOST& host = *target.host;
     netsnmp_session session;
@@ -206,8 +259,18 @@ void SnmpClass::openSession(TargetContext& target)
 
     QMutexLocker lock(&SnmpLibrary::sessionMutex());
     if (host.version == SNMP_VERSION_3) {
-        session.timeout = 2000000;
+        session.timeout = long(kV3TimeoutMs) * 1000L;
         session.retries = 0;
+        if (!engineId.isEmpty()) {
+            // Known engine: the library skips its own blocking probe and
+            // derives the user's keys for this engine (the session copies
+            // the IDs).
+            session.flags |= SNMP_FLAGS_DONT_PROBE;
+            session.securityEngineID = reinterpret_cast<u_char*>(const_cast<char*>(engineId.constData()));
+            session.securityEngineIDLen = size_t(engineId.size());
+            session.contextEngineID = session.securityEngineID;
+            session.contextEngineIDLen = session.securityEngineIDLen;
+        }
         setupV3(session, host);
     } else {
         session.timeout = long(m_nTimeout) * 1000000L;

@@ -2,9 +2,12 @@
 
 #include "SnmpTypes.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -62,7 +65,11 @@ private:
 
     static int responseCallback(int operation, snmp_session* session, int requestId, struct snmp_pdu* pdu, void* magic);
     void handleResponse(int operation, struct snmp_pdu* pdu, TargetContext* target);
-    void openSession(TargetContext& target);
+    // With an engine ID, an SNMPv3 session is opened for that engine without
+    // the library's own discovery.
+    void openSession(TargetContext& target, const QByteArray& engineId = QByteArray());
+    QHash<QString, QByteArray> discoverEngines(const QStringList& addresses) const;
+    static bool isPlainIPv4(const QString& peer);
     void sendAll(TargetContext& target, int& v3ResendBudget);
     bool cycleComplete() const;
     void closeTargetSessions();
