@@ -329,13 +329,16 @@ bool PostRequestFW::reportUpgradeProgress(const QString& id, int progress, const
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     qDebug() << "Status code:" << status.toInt();
-    const bool delivered = reply->error() == QNetworkReply::NoError;
-    if (delivered)
-        qDebug() << "Response:" << reply->readAll();
-    else
+    bool accepted = false;
+    if (reply->error() == QNetworkReply::NoError) {
+        const QByteArray answer = reply->readAll();
+        qDebug() << "Response:" << answer;
+        accepted = status.toInt() == 200 && QJsonDocument::fromJson(answer).object().value("code").toInt() == 200;
+    } else {
         qDebug() << "Error:" << reply->errorString();
+    }
     reply->deleteLater();
-    return delivered && status.toInt() == 200;
+    return accepted;
 }
 
 void PostRequestFW::cancelRequests()

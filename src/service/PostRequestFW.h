@@ -45,7 +45,7 @@ public:
     // file beside it that replaces the download file only when complete and
     // its MD5 equals expectedMd5. Returns whether that happened.
     bool downloadFirmware(const QString& url, const QString& expectedMd5);
-    // Returns whether the service answered with HTTP 200.
+    // Returns whether the service took the report (HTTP 200, "code" 200).
     bool reportUpgradeProgress(const QString& id, int progress, const QString& message);
 
     // Thread-safe: aborts whatever request or download is running; the

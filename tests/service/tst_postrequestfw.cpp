@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "PostRequestFW.h"
 #include "ServiceSimProcess.h"
+#include "UpgradeResultReport.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 
 namespace {
 const QString kListen = "127.100.1.1:0";
@@ -253,6 +255,42 @@ private slots:
         QCOMPARE(report.value("progress").toInt(), 9000);
         QCOMPARE(report.value("message").toString(), QString("succeed"));
         QVERIFY(log.contains("Status code: 200"));
+    }
+
+    void resultReportsFromPoolThreads_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("resultState");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("upgraded") << "tok-ok" << 2 << 9000 << "succeed" << true;
+        QTest::newRow("failed") << "tok-amp" << 1 << 9001 << "failed" << true;
+        QTest::newRow("no token") << "" << 2 << 0 << "" << false;
+    }
+    void resultReportsFromPoolThreads()
+    {
+        QFETCH(QString, token);
+        QFETCH(int, resultState);
+        QFETCH(int, progress);
+        QFETCH(QString, message);
+        QFETCH(bool, sent);
+        LogCapture log;
+        const int before = m_sim->state().value("progress").toArray().size();
+        QAtomicInt result(-1);
+        QThreadPool pool;
+        pool.start([&] { result.storeRelease(UpgradeResultReport::send(token, resultState) ? 1 : 0); });
+        QVERIFY(pool.waitForDone(10000));
+        QCOMPARE(result.loadAcquire(), sent ? 1 : 0);
+        const QJsonArray reports = m_sim->state().value("progress").toArray();
+        QCOMPARE(reports.size(), before + (sent ? 1 : 0));
+        if (sent) {
+            QCOMPARE(reports.last().toObject().value("id").toString(), token);
+            QCOMPARE(reports.last().toObject().value("progress").toInt(), progress);
+            QCOMPARE(reports.last().toObject().value("message").toString(), message);
+        } else {
+            QVERIFY(log.contains("token is empty"));
+        }
     }
 
     void failedAddressRequest()

@@ -231,7 +231,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         timestamp = headers.get("timestamp", "")
         if not timestamp.isdigit() or abs(int(timestamp) - time.time()) > opts.max_clock_skew:
             return "stale timestamp"
-        if headers.get("sn") != sn:
+        if headers.get("sn", "") != sn:
             return "sn header differs"
         query = "&".join(f"{k}={params[k]}" for k in sorted(params))
         expected = expected_signature(query, sn, nonce, timestamp, opts.app_secret)
