@@ -1,0 +1,215 @@
+// SNMPv3 engine discovery of many agents at once, against printer-sim and
+// Debian's snmpd, with agents that stay silent among them: the answering
+// agents' engine IDs, a v3 search over a range of mostly silent addresses
+// (on loopback every address answers the echo), and reports that are
+// damaged on the way.
+
+#include "AddressSearch.h"
+#include "DiscoveryTestSupport.h"
+#include "PrinterOids.h"
+#include "PrinterSim.h"
+#include "SnmpClass.h"
+#include "SnmpEngineProbe.h"
+#include "SnmpdAgent.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+// .4 is a printer that never answers; nothing listens on the other
+// addresses of the range.
+const char kSimConfig[] = R"({
+  "printers": [
+    {"address": "127.140.0.1", "serial": "SN-140-1", "engineId": "8000dfe7030140000001"},
+    {"address": "127.140.0.2", "serial": "SN-140-2", "engineId": "8000dfe70401020304050607"},
+    {"address": "127.140.0.3", "serial": "SN-140-3", "engineId": "8000dfe70503"},
+    {"address": "127.140.0.4", "serial": "SN-140-4", "engineId": "8000dfe70504", "faults": ["silent"]}
+  ]})";
+const char kSnmpdAddress[] = "127.140.0.9";
+const char kSnmpdSerial[] = "SN-140-9";
+const char kRangeFirst[] = "127.140.0.1";
+const char kRangeLast[] = "127.140.0.40";
+
+using Found = QMap<QString, QString>; // address → serial number
+
+// A fresh report of a real agent to one discovery request.
+QByteArray askForReport(const QString& address)
+{
+    QUdpSocket socket;
+    if (!socket.bind(QHostAddress(QHostAddress::AnyIPv4), 0))
+        return {};
+    socket.writeDatagram(SnmpEngineProbe::buildRequest(4711), QHostAddress(address), 161);
+    if (!socket.waitForReadyRead(3000))
+        return {};
+    QByteArray datagram(int(socket.pendingDatagramSize()), Qt::Uninitialized);
+    socket.readDatagram(datagram.data(), datagram.size());
+    return datagram;
+}
+
+// snmpd's engine ID as Debian's own client reads it (snmpEngineID.0).
+QByteArray engineIdBySnmpget(const QString& address)
+{
+    const DiscoveryTest::Credentials credentials;
+    QProcess snmpget;
+    snmpget.start("/usr/bin/snmpget",
+                  {"-v3", "-l", "authPriv", "-u", credentials.user, "-a", "MD5", "-A", credentials.authPass, "-x",
+                   "DES", "-X", credentials.privPass, "-Ov", "-Ox", "-m", "", address, "1.3.6.1.6.3.10.2.1.1.0"});
+    if (!snmpget.waitForFinished(10000))
+        return {};
+    QByteArray text = snmpget.readAllStandardOutput().trimmed();
+    text = text.mid(text.indexOf(':') + 1).simplified().replace(" ", "");
+    return QByteArray::fromHex(text);
+}
+} // namespace
+
+class TestSnmpV3Discovery : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<PrinterSim> m_sim;
+    std::unique_ptr<SnmpdAgent> m_snmpd;
+
+private slots:
+    void initTestCase()
+    {
+        if (getuid() != 0)
+            QSKIP("printer-sim and snmpd bind port 161: run as root");
+        addSimulatedPrinterModel();
+        m_sim = std::make_unique<PrinterSim>(kSimConfig);
+        QVERIFY2(m_sim->isReady(), m_sim->output().constData());
+        m_snmpd = std::make_unique<SnmpdAgent>(kSnmpdAddress,
+                                               QMap<QString, QByteArray>{{PrinterOids::DeviceDescription, "Laser"},
+                                                                         {PrinterOids::SerialNumber, kSnmpdSerial},
+                                                                         {PrinterOids::ModelName, "TX8820QE"}});
+        QVERIFY(m_snmpd->isReady());
+    }
+    void init() { SnmpClass::setStopFlag(false); }
+    void cleanupTestCase()
+    {
+        m_snmpd.reset();
+        m_sim.reset();
+    }
+
+    // Every answering agent's own engine ID, nothing for the silent ones.
+    void discoversAnsweringEngines()
+    {
+        const QByteArray snmpdEngine = engineIdBySnmpget(kSnmpdAddress);
+        QVERIFY(snmpdEngine.size() >= 5);
+        QStringList addresses;
+        for (int host = 1; host <= 12; ++host)
+            addresses << QString("127.140.0.%1").arg(host);
+        addresses << "127.140.0.2"; // asked twice: one request, one answer
+        const QHash<QString, QByteArray> engines = SnmpEngineProbe::discover(addresses, 1500);
+        const QHash<QString, QByteArray> expected{{"127.140.0.1", QByteArray::fromHex("8000dfe7030140000001")},
+                                                  {"127.140.0.2", QByteArray::fromHex("8000dfe70401020304050607")},
+                                                  {"127.140.0.3", QByteArray::fromHex("8000dfe70503")},
+                                                  {kSnmpdAddress, snmpdEngine}};
+        QCOMPARE(engines, expected);
+    }
+
+    // A raised stop flag ends the discovery before its time-out.
+    void stopEndsDiscovery()
+    {
+        bool asked = false;
+        const QHash<QString, QByteArray> engines =
+            SnmpEngineProbe::discover({"127.140.0.4", "127.140.0.5"}, 60000, [&asked] {
+                asked = true;
+                return true;
+            });
+        QVERIFY(asked);
+        QVERIFY(engines.isEmpty());
+    }
+
+    // Real reports, whole and damaged: only a whole report of an SNMPv3
+    // agent gives an engine ID, and nothing is read past the datagram.
+    void parsesReports_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QByteArray>("engineId");
+        for (const char* address : {"127.140.0.2", kSnmpdAddress}) {
+            const QByteArray whole =
+                address == QString("127.140.0.2") ? QByteArray::fromHex("8000dfe70401020304050607") : QByteArray();
+            QTest::newRow(qPrintable(QString("%1 whole").arg(address))) << address << "none" << whole;
+            QTest::newRow(qPrintable(QString("%1 cut").arg(address))) << address << "cut" << QByteArray();
+            QTest::newRow(qPrintable(QString("%1 version 1").arg(address))) << address << "version" << QByteArray();
+            QTest::newRow(qPrintable(QString("%1 response pdu").arg(address))) << address << "response" << QByteArray();
+            QTest::newRow(qPrintable(QString("%1 other model").arg(address))) << address << "model" << QByteArray();
+        }
+    }
+    void parsesReports()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, damage);
+        QFETCH(QByteArray, engineId);
+        QByteArray report = askForReport(address);
+        QVERIFY(!report.isEmpty());
+        const std::optional<SnmpEngineProbe::Report> intact = SnmpEngineProbe::parseReport(report);
+        QVERIFY(intact);
+        QCOMPARE(intact->messageId, 4711);
+        if (engineId.isEmpty())
+            engineId = engineIdBySnmpget(address);
+
+        // The message: 30 len 02 01 03 30 len <msgID> <maxSize> 04 01 <flags> 02 01 03 ...
+        const int versionAt = report.indexOf(QByteArray::fromHex("020103"));
+        if (damage == "none") {
+            QCOMPARE(intact->engineId, engineId);
+            return;
+        }
+        if (damage == "cut") {
+            // Every shorter prefix is refused.
+            for (int length = 0; length < report.size(); ++length)
+                QVERIFY2(!SnmpEngineProbe::parseReport(report.left(length)), qPrintable(QString::number(length)));
+            return;
+        }
+        if (damage == "version") {
+            report[versionAt + 2] = 1;
+        } else if (damage == "response") {
+            const int pduAt = report.lastIndexOf(char(0xA8));
+            QVERIFY(pduAt > 0);
+            report[pduAt] = char(0xA2);
+        } else if (damage == "model") {
+            const int modelAt = report.indexOf(QByteArray::fromHex("020103"), versionAt + 3);
+            QVERIFY(modelAt > versionAt);
+            report[modelAt + 2] = 2;
+        }
+        QVERIFY(!SnmpEngineProbe::parseReport(report));
+    }
+
+    // A v3 search over a range where most addresses answer the echo but run
+    // no agent finds every answering printer with its serial number and model.
+    void searchWithSilentAddresses()
+    {
+        const PRINTER_SNMP_INFO base = DiscoveryTest::searchSettings(false, false, true);
+        AddressSearch search;
+        search.setViewSettings(base);
+        QVERIFY(search.set_CheckIPValid_Function(kRangeFirst, kRangeLast));
+        QSignalSpy findings(&search, &AddressSearch::set_SigFindPrinter_SIGNAL);
+        QSignalSpy closed(&search, &AddressSearch::set_ClosePrintSearchDialog_SINGAL);
+        search.startAddressSearch(search.targetsForCandidates(base));
+        // Each silent address once cost seconds inside session opening, one
+        // after another; that never finished within this wait.
+        QVERIFY(closed.wait(20000));
+
+        Found reported;
+        for (const QList<QVariant>& args : qAsConst(findings)) {
+            const PRINT_INFORMATION info = args.at(0).value<PRINT_INFORMATION>();
+            QVERIFY2(!reported.contains(info.strPrintConnect), qPrintable(info.strPrintConnect));
+            QCOMPARE(info.strPrintModel, QString("TX8820QE"));
+            QCOMPARE(info.iSnmpv3_Enable, 1);
+            reported.insert(info.strPrintConnect, info.strSNNumber);
+        }
+        const Found expected{{"127.140.0.1", "SN-140-1"},
+                             {"127.140.0.2", "SN-140-2"},
+                             {"127.140.0.3", "SN-140-3"},
+                             {kSnmpdAddress, kSnmpdSerial}};
+        QCOMPARE(reported, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSnmpV3Discovery)
+#include "tst_snmpv3discovery.moc"
