@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>AboutDialogView</name>
+        <message>
+            <source>About</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tivora Printer Firmware Upgrade Tool</source>
+            <translation type="unfinished">Tivora – outil de mise à jour du micrologiciel des imprimantes</translation>
+        </message>
+        <message>
+            <source>Tool version:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware version No.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User License Agreement</source>
+            <translation type="unfinished">Contrat de licence utilisateur</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation type="unfinished">Politique de confidentialité</translation>
+        </message>
+        <message>
+            <source>Keep your printers on current firmware. All rights reserved.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CheckBoxHeader</name>
+        <message>
+            <source>Select all on this page</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CustomMsgBoxDlg</name>
         <message>
             <source>Tips</source>
@@ -21,6 +59,24 @@
         <message>
             <source>Close</source>
             <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>FWInformation</name>
+        <message>
+            <source>Version info.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PrintSearchDialog</name>
+        <message>
+            <source>Searching...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>
@@ -158,6 +214,214 @@
         </message>
     </context>
     <context>
+        <name>RegistryFile</name>
+        <message>
+            <source>print.ini was not saved: another program keeps it locked.</source>
+            <translation>print.ini n'a pas été enregistré : un autre programme le garde verrouillé.</translation>
+        </message>
+        <message>
+            <source>print.ini was not saved: it cannot be read.</source>
+            <translation>print.ini n'a pas été enregistré : il ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>print.ini was not saved: no copy of it can be written in its folder.</source>
+            <translation>print.ini n'a pas été enregistré : aucune copie ne peut être écrite dans son dossier.</translation>
+        </message>
+        <message>
+            <source>print.ini was not saved: the changed settings cannot be written.</source>
+            <translation>print.ini n'a pas été enregistré : les réglages modifiés ne peuvent pas être écrits.</translation>
+        </message>
+        <message>
+            <source>print.ini was not saved: it cannot be replaced.</source>
+            <translation>print.ini n'a pas été enregistré : il ne peut pas être remplacé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SearchConfigView</name>
+        <message>
+            <source>Search for printers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select search mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>USB search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMP search retry count</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMP search timeout time (seconds)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv1 community</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv2 community</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv3 user name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv3 password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPv3 private key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP address range search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fixed IP search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range start part %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range end part %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fixed address part %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished">OK</translation>
+        </message>
+        <message>
+            <source>Input</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Printer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Found printers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select at least one SNMP version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter the correct IP address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPV1 configuration information cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPV2 configuration information cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SNMPV3 configuration information cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The IP address you entered is out of range, and the maximum number of IPs supported is</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer Search</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printer unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No printer found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No printer was added: the printer list file %1 was not found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Configuration succeeded</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The maximum number of monitored printers has been reached. Please delete and try again!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Already existing printers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Already exist, update or not?</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SearchResultDlg</name>
+        <message>
+            <source>Serial No.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SelectItem</name>
+        <message>
+            <source>Per page</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>UpgradeState</name>
         <message>
             <source>Upgradable</source>
@@ -182,6 +446,21 @@
         <message>
             <source>Unknown status</source>
             <translation>État inconnu</translation>
+        </message>
+        <message>
+            <source>Waiting for restart</source>
+            <translation>Attente du redémarrage</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpgradeStatusView</name>
+        <message>
+            <source>Upgrade status filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -208,6 +487,103 @@
         </message>
     </context>
     <context>
+        <name>WorkbookExport</name>
+        <message>
+            <source>ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current Version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>choose Dir</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export succeeded</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The workbook %1 could not be saved: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>loadingDialogForUpgrade</name>
+        <message>
+            <source>Upgrade progress</source>
+            <translation>Progression de la mise à jour</translation>
+        </message>
+        <message>
+            <source>Printers of this upgrade</source>
+            <translation>Imprimantes de cette mise à jour</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Sending %1 %</source>
+            <translation>Envoi %1 %</translation>
+        </message>
+        <message>
+            <source>Queued</source>
+            <translation>En attente</translation>
+        </message>
+        <message>
+            <source>Waiting for restart</source>
+            <translation>Attente du redémarrage</translation>
+        </message>
+        <message>
+            <source>Downloading firmware, please keep the network connected...</source>
+            <translation>Téléchargement du micrologiciel, veuillez rester connecté au réseau...</translation>
+        </message>
+        <message>
+            <source>Waiting for printers to restart... %1/%2</source>
+            <translation>Attente du redémarrage des imprimantes... %1/%2</translation>
+        </message>
+        <message>
+            <source>The printer being upgraded cannot be canceled. Printers waiting for upgrade will be canceled, and the cancellation may take a long time. Are you sure you want to cancel?</source>
+            <translation>L'imprimante en cours de mise à jour ne peut pas être annulée. Les imprimantes en attente de mise à jour seront annulées, et l'annulation peut prendre du temps. Voulez-vous vraiment annuler ?</translation>
+        </message>
+        <message>
+            <source>Canceling......</source>
+            <translation>Annulation......</translation>
+        </message>
+    </context>
+    <context>
+        <name>loadingDialogView</name>
+        <message>
+            <source>Busy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
         <name>mainView</name>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
@@ -228,6 +604,118 @@
         <message>
             <source>Are you sure you want to delete the selected devices?</source>
             <translation>Voulez-vous vraiment supprimer les appareils sélectionnés ?</translation>
+        </message>
+        <message>
+            <source>Search for printers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware detection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>About</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upgrade status filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Del</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Per page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Strip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>First page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Last page</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Page number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Printers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total %1 item of data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No program to open the help document was found. The document is here: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware version No.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Version release time:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Changelog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Device model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Serial No.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current Version</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New version</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>
