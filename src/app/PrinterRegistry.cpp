@@ -283,10 +283,9 @@ void PrinterRegistry::set_UpgradeState_SLOT(const QString& serialNumber, const Q
         } else if (value == 0) {
             // The value is the sender's exit code.
             settings.setValue("strUpgradeState", UpgradeState::FirmwareSent);
-        } else if (value == 3 || value < 0) {
-            settings.setValue("strUpgradeState", UpgradeState::UpgradeFailed);
         } else {
-            changed = false;
+            // Any other result, a short write included: the printer lacks its whole image.
+            settings.setValue("strUpgradeState", UpgradeState::UpgradeFailed);
         }
         settings.endGroup();
         return changed;

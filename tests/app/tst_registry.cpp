@@ -357,8 +357,8 @@ void TestRegistry::senderExitCodes_data()
     QTest::newRow("-5") << -5 << 1 << false;
     QTest::newRow("-7") << -7 << 1 << false;
     QTest::newRow("3") << 3 << 1 << false;
-    QTest::newRow("1 short write") << 1 << 0 << false;
-    QTest::newRow("65535") << 65535 << 0 << false;
+    QTest::newRow("1 short write") << 1 << 1 << false;
+    QTest::newRow("65535") << 65535 << 1 << false;
 }
 
 void TestRegistry::senderExitCodes()
