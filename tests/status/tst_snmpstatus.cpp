@@ -326,6 +326,64 @@ private slots:
         QCOMPARE(stored(m_iniPath, 1, "iSnmpConnectCount").toInt(), 0);
     }
 
+    // Silent SNMPv3 printers (one that never answers, three addresses with
+    // nothing behind them) change nothing in the records of the printers that
+    // answer over v3 (printer-sim and snmpd) and v2c; only their own counts rise.
+    void v3PassWithSilentV3Printers()
+    {
+        QTemporaryDir dir;
+        V3OnlySnmpd snmpd;
+        QVERIFY(snmpd.start(dir.path()));
+        const QVector<Group> answering{networkPrinter("127.70.0.3", "SN-V3", 0, 0, 1),
+                                       networkPrinter(kSnmpdAddress, "SN-SNMPD", 0, 0, 1),
+                                       networkPrinter("127.70.0.2", "SN-V2C", 0, 1, 0)};
+        QVector<Group> withSilent = answering;
+        withSilent.insert(1, networkPrinter("127.70.0.5", "SN-SILENT", 0, 0, 1));
+        for (int host = 1; host <= 3; ++host)
+            withSilent.append(
+                networkPrinter(QString("127.140.1.%1").arg(host), QString("SN-NONE-%1").arg(host), 0, 0, 1));
+
+        const auto onePass = [this](const QVector<Group>& groups) {
+            writeRegistry(m_iniPath, groups);
+            auto receiver = std::make_unique<Receiver>(m_iniPath);
+            SnmpStatusThread worker(m_iniPath);
+            worker.setBurstDelivery(true);
+            connectWorker(worker, *receiver);
+            worker.set_StartSnmpStatusSearch_Function();
+            worker.start();
+            const bool finished = QTest::qWaitFor([&] { return receiver->passes >= 1; }, 20000);
+            return finished ? std::move(receiver) : nullptr;
+        };
+        const std::unique_ptr<Receiver> plain = onePass(answering);
+        QVERIFY(plain);
+        const std::unique_ptr<Receiver> mixed = onePass(withSilent);
+        QVERIFY(mixed);
+
+        QCOMPARE(QStringList(plain->records.keys()), QStringList({"SN-SNMPD", "SN-V2C", "SN-V3"}));
+        QCOMPARE(plain->records.value("SN-SNMPD").strPrintVersion, QString("3.1.4"));
+        QCOMPARE(plain->records.value("SN-V3").strPrintVersion, QString("1.0.3"));
+        QCOMPARE(plain->records.value("SN-V3").iPrintConsumales, 30);
+        for (const QString& serial : plain->records.keys()) {
+            const PRINT_INFORMATION before = plain->records.value(serial);
+            const PRINT_INFORMATION after = mixed->records.value(serial);
+            QCOMPARE(after.strSNNumber, before.strSNNumber);
+            QCOMPARE(after.strPrintConnect, before.strPrintConnect);
+            QCOMPARE(after.strPrintModel, before.strPrintModel);
+            QCOMPARE(after.strPrintVersion, before.strPrintVersion);
+            QCOMPARE(after.iPrintStatus, before.iPrintStatus);
+            QCOMPARE(after.iPrintConsumales, before.iPrintConsumales);
+            QCOMPARE(after.iCanUpgrade, before.iCanUpgrade);
+            QCOMPARE(after.iSnmpConnectCount, before.iSnmpConnectCount);
+        }
+        // Each silent printer is one failed pass more, and nothing else.
+        QCOMPARE(mixed->records.keys(), plain->records.keys());
+        for (const char* serial : {"SN-SILENT", "SN-NONE-1", "SN-NONE-2", "SN-NONE-3"})
+            QCOMPARE(mixed->connectCounts.value(serial), QList<int>({1}));
+        QCOMPARE(stored(m_iniPath, 2, "iSnmpConnectCount").toInt(), 1);
+        QCOMPARE(stored(m_iniPath, 2, "strPrintVersion").toString(), QString("0.0.0.0"));
+        QCOMPARE(stored(m_iniPath, 3, "strPrintVersion").toString(), QString("3.1.4"));
+    }
+
 private:
     static void connectWorker(SnmpStatusThread& worker, Receiver& receiver)
     {
