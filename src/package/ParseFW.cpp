@@ -4,10 +4,10 @@
 #include "HostFileMap.h"
 #include "PackageCipher.h"
 #include "PackageLocator.h"
+#include "PrivateImageFile.h"
 #include "RegistryFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -54,68 +54,8 @@ private:
 };
 } // namespace
 
-// A downloaded firmware file mapped read-only, so that it is hashed and sent
-// without a copy. A later download may rewrite the file in place: unchanged()
-// tells whether it still has the size and time it had when it was mapped.
-class ImageFileMap
-{
-public:
-    ImageFileMap() = default;
-    ~ImageFileMap() { close(); }
-    ImageFileMap(const ImageFileMap&) = delete;
-    ImageFileMap& operator=(const ImageFileMap&) = delete;
-
-    // False when the file is empty or cannot be opened or mapped.
-    bool map(const QString& path)
-    {
-        close();
-        const QFileInfo info(path);
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly))
-            return false;
-        m_size = m_file.size();
-        m_modified = info.lastModified();
-        if (m_size > 0)
-            m_mapped = m_file.map(0, m_size);
-        if (!m_mapped) {
-            close();
-            return false;
-        }
-        return true;
-    }
-
-    void close()
-    {
-        if (m_mapped)
-            m_file.unmap(m_mapped);
-        m_mapped = nullptr;
-        m_size = 0;
-        if (m_file.isOpen())
-            m_file.close();
-    }
-
-    const char* data() const { return reinterpret_cast<const char*>(m_mapped); }
-    qint64 size() const { return m_size; }
-    bool isMapped() const { return m_mapped != nullptr; }
-
-    bool unchanged() const
-    {
-        if (!m_mapped)
-            return true;
-        // Asked afresh each time: a QFileInfo keeps what it read once.
-        const QFileInfo info(m_file.fileName());
-        return info.exists() && info.size() == m_size && info.lastModified() == m_modified;
-    }
-
-private:
-    QFile m_file;
-    uchar* m_mapped = nullptr;
-    qint64 m_size = 0;
-    QDateTime m_modified;
-};
-
 ParseFW::ParseFW(const QString& appDir, QObject* parent)
-    : QObject(parent), m_appDir(QDir::fromNativeSeparators(appDir)), m_downloadedMap(std::make_unique<ImageFileMap>())
+    : QObject(parent), m_appDir(QDir::fromNativeSeparators(appDir)), m_privateCopy(std::make_unique<PrivateImageFile>())
 {
     if (m_appDir.isEmpty())
         m_appDir = QCoreApplication::applicationDirPath();
@@ -128,32 +68,43 @@ QString ParseFW::hostPath() const
 
 QByteArray ParseFW::firmwareData() const
 {
-    if (m_downloadedMap->isMapped())
-        return QByteArray(m_downloadedMap->data(), int(m_downloadedMap->size()));
+    if (m_privateCopy->size() > 0)
+        return QByteArray(imageData(), int(qMin<qint64>(imageSize(), std::numeric_limits<int>::max())));
     return m_image;
 }
 
 ParseFW::~ParseFW() = default;
 
-bool ParseFW::imageSourceUnchanged() const
-{
-    return m_downloadedMap->unchanged();
-}
-
 const char* ParseFW::imageData() const
 {
-    return m_downloadedMap->isMapped() ? m_downloadedMap->data() : m_image.constData();
+    return m_privateCopy->size() > 0 ? m_privateCopy->map() : m_image.constData();
 }
 
 qint64 ParseFW::imageSize() const
 {
-    return m_downloadedMap->isMapped() ? m_downloadedMap->size() : m_image.size();
+    return m_privateCopy->size() > 0 ? m_privateCopy->size() : m_image.size();
+}
+
+qintptr ParseFW::imageFileHandle() const
+{
+    return m_privateCopy->size() > 0 ? m_privateCopy->handle() : -1;
+}
+
+bool ParseFW::isPlainFileName(const QString& name)
+{
+    // Only a file of the application folder itself: no folder part, no way
+    // up, no absolute path or drive on any platform.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+        return false;
+    return !name.contains(QChar(0));
 }
 
 int ParseFW::readFirmware(const QString& serialNumber, ModelRecordSink& modelTable)
 {
     m_image.clear();
-    m_downloadedMap->close();
+    m_privateCopy = std::make_unique<PrivateImageFile>();
     m_downloaded = false;
     m_downloadedMd5.clear();
     m_downloadedImageMd5.clear();
@@ -212,9 +163,13 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
         }
     }
 
+    m_downloaded = true;
+    if (!name.isEmpty() && !isPlainFileName(name)) {
+        qDebug() << "LatestFWName is not a plain file name of the application folder:" << name;
+        return -8;
+    }
     const QString path = m_appDir + "/" + name;
     qDebug() << "strPath: " << path;
-    m_downloaded = true;
     if (!QFileInfo(path).isFile()) {
         qDebug() << "file not exist:" << path;
         return -8;
@@ -224,63 +179,45 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
         qCritical() << "Failed to open file:" << path;
         return -8;
     }
-    if (hashMappedFile(path)) {
-        file.close();
-        qDebug() << "Read" << m_downloadedMap->size() << "bytes";
-        return 0;
-    }
-    readAndHash(file);
-    return 0;
+    return copyAndHash(file);
 }
 
-bool ParseFW::hashMappedFile(const QString& path)
+int ParseFW::copyAndHash(QFile& file)
 {
-    // Files that fit the image's int length only, like the read buffer.
-    if (!m_downloadedMap->map(path) || m_downloadedMap->size() >= std::numeric_limits<int>::max()) {
-        m_downloadedMap->close();
-        return false;
-    }
-    Md5Stream md5;
-    for (qint64 offset = 0; offset < m_downloadedMap->size(); offset += kChunkSize)
-        md5.addData(m_downloadedMap->data() + offset, qMin(kChunkSize, m_downloadedMap->size() - offset));
-    const QString digest = md5.hexResult();
-    // Changed while hashed: reading it again reports the change as reading always did.
-    if (digest.isEmpty() || !m_downloadedMap->unchanged()) {
-        m_downloadedMap->close();
-        return false;
-    }
-    m_downloadedImageMd5 = digest;
-    return true;
-}
-
-void ParseFW::readAndHash(QFile& file)
-{
+    // The file may be rewritten or cut at any time: what is hashed is a
+    // private copy, and only that copy is ever sent.
     const qint64 expected = file.size();
+    const bool toPrivateFile = m_privateCopy->create(QDir::tempPath());
+    if (!toPrivateFile)
+        qDebug() << "the firmware file is copied into memory instead";
     Md5Stream md5;
-    m_image.clear();
-    // Read straight into the image and hash each piece while it is still in the cache.
-    if (expected > 0 && expected < std::numeric_limits<int>::max())
-        m_image.resize(int(expected));
+    QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
-        qint64 got = 0;
-        if (total < m_image.size()) {
-            got = file.read(m_image.data() + total, qMin(kChunkSize, m_image.size() - total));
-        } else {
-            // Until the end of the file as it is now, which may differ from the size noted.
-            const QByteArray more = file.read(kChunkSize);
-            m_image.append(more);
-            got = more.size();
+        const qint64 got = file.read(buffer.data(), kChunkSize);
+        if (got < 0) {
+            qCritical() << "Failed to read file:" << file.fileName() << file.errorString();
+            return -8;
         }
-        if (got <= 0)
+        if (got == 0)
             break;
-        md5.addData(m_image.constData() + total, got);
+        md5.addData(buffer.constData(), got);
+        if (toPrivateFile) {
+            if (!m_privateCopy->append(buffer.constData(), got))
+                return -8;
+        } else {
+            if (total + got >= std::numeric_limits<int>::max()) {
+                qDebug() << "Memory not enough";
+                return -8;
+            }
+            m_image.append(buffer.constData(), int(got));
+        }
         total += got;
     }
-    m_image.truncate(int(total));
     m_downloadedImageMd5 = md5.hexResult();
     if (total != expected)
         qWarning() << "File size changed during reading. Expected:" << expected << "Actual:" << total;
     file.close();
     qDebug() << "Read" << total << "bytes";
+    return 0;
 }

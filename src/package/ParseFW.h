@@ -9,7 +9,7 @@
 #include <memory>
 
 class QFile;
-class ImageFileMap;
+class PrivateImageFile;
 
 // The sender's firmware reader: the image comes from the package
 // appended to tivora in the application directory, or else from the firmware
@@ -26,13 +26,14 @@ public:
     // missing or cannot be opened; -10 decryption failed.
     int readFirmware(const QString& serialNumber, ModelRecordSink& modelTable);
     QByteArray firmwareData() const;
-    // The image without a copy: valid while this object lives and until the
-    // next readFirmware. A downloaded file is mapped rather than read.
+    // The image without a further copy: valid while this object lives and
+    // until the next readFirmware. A downloaded file is read once into a
+    // private temporary file (mapped here on first use), never mapped itself.
     const char* imageData() const;
     qint64 imageSize() const;
-    // False once a mapped downloaded file has changed on disk (size or time):
-    // the mapped bytes may then no longer be the ones that were hashed.
-    bool imageSourceUnchanged() const;
+    // The private temporary file that holds a downloaded image, for sending
+    // straight from it; -1 when the image is in memory.
+    qintptr imageFileHandle() const;
     // Whether the last image came from the downloaded file, and the
     // "LatestFWMD5" of the group that named that file (empty when absent).
     bool isDownloadedImage() const { return m_downloaded; }
@@ -42,14 +43,16 @@ public:
 
     QString hostPath() const;
 
+    // Whether "LatestFWName" names a file of the application folder itself.
+    static bool isPlainFileName(const QString& name);
+
 private:
     int readDownloadedFile(const QString& serialNumber);
-    bool hashMappedFile(const QString& path);
-    void readAndHash(QFile& file);
+    int copyAndHash(QFile& file);
 
     QString m_appDir;
     QByteArray m_image;
-    std::unique_ptr<ImageFileMap> m_downloadedMap;
+    std::unique_ptr<PrivateImageFile> m_privateCopy;
     bool m_downloaded = false;
     QString m_downloadedMd5;
     QString m_downloadedImageMd5;

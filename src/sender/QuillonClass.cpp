@@ -2,6 +2,7 @@
 
 #include "FirmwareDigest.h"
 #include "ParseFW.h"
+#include "SenderSettings.h"
 #include "SupportModel.h"
 #include "TcpFirmwareSender.h"
 #include "UsbFirmwareSender.h"
@@ -45,19 +46,18 @@ int QuillonClass::runUpdate()
     if (parser.isDownloadedImage() && !FirmwareDigest::matches(parser.downloadedImageMd5(), parser.downloadedFileMd5()))
         return -5;
 
-    if (m_QuillonType == 0) {
-        // USB takes minutes: it sends a private copy, taken while the file is still the one hashed.
-        const QByteArray image = parser.firmwareData();
-        if (!parser.imageSourceUnchanged()) {
-            qDebug() << "the firmware file changed after its digest was checked";
-            return -5;
-        }
-        return downloadFw(strHostName, strPrinterSN, image.constData(), image.size(), strDevNum);
+    // A downloaded image is a private copy taken while it was hashed: nothing
+    // another process does to the file can change what is sent.
+    m_imageFile = m_QuillonType == 0 ? -1 : parser.imageFileHandle();
+    const char* image = m_imageFile >= 0 ? nullptr : parser.imageData();
+    if (m_imageFile < 0 && parser.imageSize() > 0 && !image) {
+        qDebug() << "parse fw failed";
+        return -5;
     }
-    // TCP sends straight from the image the digest was computed over.
-    m_imageUnchanged = [&parser] { return parser.imageSourceUnchanged(); };
-    const int result = sendOverTcp(parser.imageData(), parser.imageSize());
-    m_imageUnchanged = nullptr;
+    if (m_QuillonType == 0)
+        return downloadFw(strHostName, strPrinterSN, image, parser.imageSize(), strDevNum);
+    const int result = sendOverTcp(image, parser.imageSize());
+    m_imageFile = -1;
     return result;
 }
 
@@ -72,8 +72,8 @@ int QuillonClass::downloadFw(const QString& host, const QString& serialNumber, c
 int QuillonClass::sendOverTcp(const char* image, qint64 length)
 {
     TcpFirmwareSender sender(strHostName, [this](int percent) { reportProgress(strHostName, strPrinterSN, percent); });
-    sender.setSourceCheck(m_imageUnchanged);
-    return sender.send(image, length);
+    sender.setNoProgressLimitMs(SenderSettings::noProgressLimitMs(m_appDir + QStringLiteral("/print.ini")));
+    return m_imageFile >= 0 ? sender.sendFile(m_imageFile, length) : sender.send(image, length);
 }
 
 void QuillonClass::reportProgress(const QString& host, const QString& serialNumber, int percent) const

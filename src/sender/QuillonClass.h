@@ -6,8 +6,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
-
 // One firmware upgrade job: reads the image and sends it to one printer.
 class QuillonClass : public QObject
 {
@@ -34,6 +32,6 @@ private:
     QString strHostName;
     QString strPrinterSN;
     QString strDevNum;
-    // Set while runUpdate sends an image that lives in a mapped file.
-    std::function<bool()> m_imageUnchanged;
+    // Set while runUpdate sends an image held in a private file.
+    qintptr m_imageFile = -1;
 };

@@ -1,19 +1,18 @@
 #include "TcpFirmwareSender.h"
 
 #include "ProgressReporter.h"
-#include "SendDirection.h"
+#include "TcpLink.h"
 
 #include <QDebug>
 #include <QHostAddress>
 #include <QNetworkProxy>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
-// Queued in the socket at most; the rest waits in the image buffer.
-constexpr qint64 kQueuedBytes = 4 * TcpFirmwareSender::kChunkSize;
+// Sent per wake-up at most, so that the progress timer is not held off.
+constexpr qint64 kBytesPerWakeUp = 16 * TcpFirmwareSender::kChunkSize;
 } // namespace
 
 TcpFirmwareSender::TcpFirmwareSender(const QString& host, Progress progress, QObject* parent)
@@ -23,150 +22,202 @@ TcpFirmwareSender::TcpFirmwareSender(const QString& host, Progress progress, QOb
 
 int TcpFirmwareSender::send(const char* image, qint64 length)
 {
-    auto socket = std::make_unique<QTcpSocket>();
-    m_socket = socket.get();
     m_image = image;
+    m_file = -1;
     m_length = length;
-    m_handed = 0;
-    m_sent = 0;
-    m_writeFailed = false;
-    m_sourceChanged = false;
-    m_lastByteLeft.invalidate();
+    return transfer();
+}
 
-    qDebug() << "proxyProxyType --------- " << socket->proxy().type();
-    socket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy, QString(), 0, QString(), QString()));
+int TcpFirmwareSender::sendFile(qintptr fileHandle, qint64 length)
+{
+    m_image = nullptr;
+    m_file = fileHandle;
+    m_length = length;
+    return transfer();
+}
+
+int TcpFirmwareSender::transfer()
+{
+    m_handed = 0;
+    m_acknowledged = 0;
+    m_ending = Ending::None;
+    m_error.clear();
+    m_sinceLastByte.invalidate();
+    m_halfClosed = false;
+    if (!connectToPrinter(&m_link))
+        return -2;
+    const int outcome = result(exchange());
+    // A failed job resets the connection: the printer must not take a cut
+    // image for a whole one.
+    TcpLink::release(m_link, outcome != 0);
+    m_link = -1;
+    return outcome;
+}
+
+bool TcpFirmwareSender::connectToPrinter(qintptr* link)
+{
+    QTcpSocket socket;
+    qDebug() << "proxyProxyType --------- " << socket.proxy().type();
+    socket.setProxy(QNetworkProxy(QNetworkProxy::NoProxy, QString(), 0, QString(), QString()));
 
     // An address literal only: a name is never looked up.
     const QHostAddress address(m_host);
     if (!address.isNull())
-        socket->connectToHost(address, kPort, QIODevice::ReadWrite);
-    if (address.isNull() || !socket->waitForConnected(kConnectTimeoutMs)) {
+        socket.connectToHost(address, kPort, QIODevice::ReadWrite);
+    if (address.isNull() || !socket.waitForConnected(kConnectTimeoutMs)) {
         qDebug() << "Failed to disconnect: "
-                 << (address.isNull() ? QStringLiteral("not an IP address: ") + m_host : socket->errorString());
-        m_socket = nullptr;
-        return -2;
+                 << (address.isNull() ? QStringLiteral("not an IP address: ") + m_host : socket.errorString());
+        return false;
     }
     qDebug() << "Connected to server successfully!";
+    // The data phase runs on a descriptor of our own: the socket class would
+    // neither say what the printer acknowledged nor leave its close to us.
+    *link = TcpLink::takeOver(socket.socketDescriptor());
+    socket.abort();
+    if (*link < 0) {
+        qDebug() << "TCP write error: cannot take over the connection:" << TcpLink::lastError();
+        return false;
+    }
+    // The system gives up on unacknowledged bytes a little after this job
+    // would, so that a stalled printer is reported as such.
+    if (!TcpLink::setUserTimeout(*link, m_noProgressLimitMs + 2 * kProgressPeriodMs))
+        qDebug() << "TCP user time-out refused:" << TcpLink::lastError();
+    return true;
+}
 
-    connect(socket.get(), &QTcpSocket::bytesWritten, this, &TcpFirmwareSender::onBytesWritten);
-    connect(socket.get(), &QTcpSocket::disconnected, &m_eventLoop, &QEventLoop::quit);
-    connect(socket.get(), &QAbstractSocket::errorOccurred, &m_eventLoop, &QEventLoop::quit);
-    feed();
-    noteLastByteLeft(); // an empty image has nothing to wait for
+TcpFirmwareSender::Ending TcpFirmwareSender::exchange()
+{
+    QSocketNotifier writable(m_link, QSocketNotifier::Write);
+    QSocketNotifier readable(m_link, QSocketNotifier::Read);
+    QTimer timer;
+    m_writable = &writable;
+    connect(&writable, &QSocketNotifier::activated, this, &TcpFirmwareSender::sendMore);
+    connect(&readable, &QSocketNotifier::activated, this, &TcpFirmwareSender::readIncoming);
+    connect(&timer, &QTimer::timeout, this, &TcpFirmwareSender::checkProgress);
+    timer.start(kProgressPeriodMs);
+    m_sinceProgress.start();
+    // The system's buffer is filled first, so that the printer goes on taking
+    // bytes while print.ini is rewritten.
+    sendMore(); // an empty image has nothing to send and is half-closed at once
+    m_progress(0);
+    if (m_ending == Ending::None)
+        m_eventLoop.exec();
+    m_writable = nullptr;
+    return m_ending;
+}
 
-    int result = -2;
-    if (m_writeFailed) {
-        // logged by feed()
-    } else {
-        switch (waitForPrinter()) {
-        case Ending::PrinterClosed:
-            if (bytesUnsent() == 0) {
-                m_progress(100);
-                qDebug() << "TCP transmit finished:" << socket->error() << socket->errorString();
-                result = 0;
-            } else {
-                qDebug() << "TCP transmit incomplete: the printer closed the connection with" << bytesUnsent() << "of"
-                         << m_length << "bytes unsent";
-            }
-            break;
-        case Ending::CloseWaitOver:
+void TcpFirmwareSender::sendMore()
+{
+    qint64 budget = kBytesPerWakeUp;
+    while (m_handed < m_length && budget > 0) {
+        const qint64 count = qMin(kChunkSize, m_length - m_handed);
+        const qint64 taken = m_file >= 0 ? TcpLink::sendFile(m_link, m_file, m_handed, count)
+                                         : TcpLink::sendMemory(m_link, m_image + m_handed, count);
+        if (taken < 0) {
+            qDebug() << "TCP write error:" << TcpLink::lastError();
+            m_error = TcpLink::lastError();
+            end(Ending::SocketError);
+            return;
+        }
+        if (taken == 0)
+            return; // the system's buffer is full: wait until it is writable
+        m_handed += taken;
+        budget -= taken;
+    }
+    if (m_handed < m_length || m_sinceLastByte.isValid())
+        return;
+    m_writable->setEnabled(false);
+    m_sinceLastByte.start();
+    // The raw port has no framing: without the end of the stream the printer
+    // only ends the image after an idle time of its own.
+    m_halfClosed = TcpLink::shutDownSending(m_link);
+    if (!m_halfClosed)
+        qDebug() << "TCP half-close refused; waiting for the printer to close:" << TcpLink::lastError();
+}
+
+void TcpFirmwareSender::readIncoming()
+{
+    switch (TcpLink::drainIncoming(m_link)) {
+    case TcpLink::PeerState::Open:
+        break;
+    case TcpLink::PeerState::Closed:
+        end(Ending::PrinterClosed);
+        break;
+    case TcpLink::PeerState::Failed:
+        m_error = TcpLink::lastError();
+        end(Ending::SocketError);
+        break;
+    }
+}
+
+qint64 TcpFirmwareSender::acknowledged() const
+{
+    qint64 waiting = TcpLink::unacknowledged(m_link);
+    // Without the system's count, bytes handed over are all that is known.
+    if (waiting < 0)
+        return m_handed;
+    // The end of the stream takes one place in the count until it is acknowledged.
+    if (m_halfClosed)
+        waiting = qMax<qint64>(0, waiting - 1);
+    return qMax<qint64>(0, m_handed - waiting);
+}
+
+void TcpFirmwareSender::checkProgress()
+{
+    const qint64 now = acknowledged();
+    if (now > m_acknowledged) {
+        m_acknowledged = now;
+        m_sinceProgress.restart();
+    }
+    m_progress(ProgressReporter::percentOf(m_acknowledged, m_length));
+    qDebug() << "TCP waiting: acknowledged" << m_acknowledged << "of" << m_length << "bytes, handed over" << m_handed;
+    if (m_acknowledged < m_length && m_sinceProgress.elapsed() >= m_noProgressLimitMs)
+        end(Ending::NoProgress);
+    else if (m_sinceLastByte.isValid() && m_sinceLastByte.elapsed() >= kCloseWaitMs)
+        end(Ending::CloseWaitOver);
+}
+
+void TcpFirmwareSender::end(Ending ending)
+{
+    if (m_ending != Ending::None)
+        return;
+    m_ending = ending;
+    m_eventLoop.quit();
+}
+
+int TcpFirmwareSender::result(Ending ending)
+{
+    m_acknowledged = qMax(m_acknowledged, acknowledged());
+    const bool everyByteTaken = m_handed == m_length && m_acknowledged == m_length;
+    switch (ending) {
+    case Ending::PrinterClosed:
+        if (everyByteTaken) {
+            m_progress(100);
+            qDebug() << "TCP transmit finished:"
+                     << "the printer closed the connection after" << m_length << "bytes";
+            return 0;
+        }
+        qDebug() << "TCP transmit incomplete: the printer closed the connection with" << m_acknowledged << "of"
+                 << m_length << "bytes acknowledged";
+        return -2;
+    case Ending::CloseWaitOver:
+        if (everyByteTaken) {
             m_progress(100);
             qDebug() << "TCP transmit finished: the printer kept the connection open for" << kCloseWaitMs
                      << "ms after the last byte";
-            result = 0;
-            break;
-        case Ending::SocketError:
-            qDebug() << "TCP transmit failed:" << socket->error() << socket->errorString()
-                     << "bytes unsent:" << bytesUnsent();
-            break;
+            return 0;
         }
+        qDebug() << "TCP transmit incomplete: after the close wait" << m_acknowledged << "of" << m_length
+                 << "bytes are acknowledged";
+        return -2;
+    case Ending::NoProgress:
+        qDebug() << "TCP transmit stalled: no progress for" << m_noProgressLimitMs << "ms," << m_acknowledged << "of"
+                 << m_length << "bytes acknowledged";
+        return -2;
+    case Ending::SocketError:
+    case Ending::None:
+        break;
     }
-
-    disconnect(socket.get(), nullptr, this, nullptr);
-    disconnect(socket.get(), nullptr, &m_eventLoop, nullptr);
-    if (m_sourceChanged)
-        socket->abort();
-    socket->disconnectFromHost();
-    socket->close();
-    m_socket = nullptr;
-    return result;
-}
-
-void TcpFirmwareSender::feed()
-{
-    while (!m_writeFailed && m_handed < m_length && m_socket->bytesToWrite() < kQueuedBytes) {
-        const qint64 chunk = qMin(kChunkSize, m_length - m_handed);
-        if (m_socket->write(m_image + m_handed, chunk) == -1) {
-            qDebug() << "TCP write error:" << m_socket->error() << m_socket->errorString();
-            m_writeFailed = true;
-            m_eventLoop.quit();
-            return;
-        }
-        m_handed += chunk;
-        if (!sourceStillValid())
-            return;
-    }
-}
-
-bool TcpFirmwareSender::sourceStillValid()
-{
-    if (!m_sourceCheck || m_sourceCheck())
-        return true;
-    qDebug() << "TCP transmit stopped: the firmware file changed after its digest was checked";
-    m_sourceChanged = true;
-    m_writeFailed = true;
-    m_eventLoop.quit();
-    return false;
-}
-
-void TcpFirmwareSender::onBytesWritten(qint64 bytes)
-{
-    // Counted as the socket hands bytes to the system: a printer that hangs
-    // up early leaves this short even after the socket drops its buffer.
-    m_sent += bytes;
-    noteLastByteLeft();
-    feed();
-}
-
-void TcpFirmwareSender::noteLastByteLeft()
-{
-    if (bytesUnsent() != 0 || m_lastByteLeft.isValid())
-        return;
-    m_lastByteLeft.start();
-    // The raw port has no framing: without the end of the stream the printer
-    // only ends the image after an idle time of its own.
-    if (!SendDirection::shutDown(m_socket->socketDescriptor()))
-        qDebug() << "TCP half-close refused; waiting for the printer to close";
-}
-
-TcpFirmwareSender::Ending TcpFirmwareSender::waitForPrinter()
-{
-    QTimer timer;
-    connect(&timer, &QTimer::timeout, &m_eventLoop, &QEventLoop::quit);
-    timer.start(kProgressPeriodMs);
-    for (;;) {
-        const int percent = ProgressReporter::percentOf(m_sent, m_length);
-        // The system's buffer is filled first, so that the printer goes on
-        // taking bytes while print.ini is rewritten.
-        if (m_socket->state() == QAbstractSocket::ConnectedState && !m_writeFailed)
-            m_socket->flush();
-        m_progress(percent);
-        if (m_socket->state() == QAbstractSocket::ConnectedState && !m_writeFailed)
-            m_eventLoop.exec();
-        if (m_writeFailed)
-            return Ending::SocketError;
-        // Qt reports UnknownSocketError while nothing went wrong.
-        const QAbstractSocket::SocketError error = m_socket->error();
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            return Ending::PrinterClosed;
-        if (error != QAbstractSocket::UnknownSocketError)
-            return Ending::SocketError;
-        if (m_socket->state() != QAbstractSocket::ConnectedState)
-            return Ending::SocketError;
-        if (!timer.isActive())
-            timer.start(kProgressPeriodMs);
-        qDebug() << "TCP waiting:" << error << m_socket->errorString() << "sent:" << m_sent << "of" << m_length;
-        if (m_lastByteLeft.isValid() && m_lastByteLeft.elapsed() >= kCloseWaitMs)
-            return Ending::CloseWaitOver;
-    }
+    qDebug() << "TCP transmit failed:" << m_error << "bytes acknowledged:" << m_acknowledged << "of" << m_length;
+    return -2;
 }

@@ -8,10 +8,11 @@
 
 #include <functional>
 
-class QTcpSocket;
+class QSocketNotifier;
 
 // Streams a firmware image to the printer's raw port, half-closes after the
-// last byte and waits for the printer to close the connection.
+// last byte and waits for the printer to close the connection. Progress and
+// the result follow the bytes the printer acknowledged.
 class TcpFirmwareSender : public QObject
 {
     Q_OBJECT
@@ -20,51 +21,59 @@ public:
     static constexpr int kConnectTimeoutMs = 30000;
     static constexpr qint64 kChunkSize = 1048576;
     static constexpr int kProgressPeriodMs = 1000;
-    // How long a printer may keep the connection open once every byte has left.
+    // How long a printer may keep the connection open once it has every byte.
     static constexpr qint64 kCloseWaitMs = 120000;
+    static constexpr int kDefaultNoProgressMs = 60000;
 
     using Progress = std::function<void(int percent)>;
-    // False once the image's bytes may no longer be the ones that were checked.
-    using SourceCheck = std::function<bool()>;
 
     TcpFirmwareSender(const QString& host, Progress progress, QObject* parent = nullptr);
 
-    // Asked after every chunk handed to the socket; a false answer ends the
-    // transfer with a reset, so that the printer never sees a clean end.
-    void setSourceCheck(SourceCheck check) { m_sourceCheck = std::move(check); }
+    // The job fails when the printer acknowledges no new byte for this long.
+    void setNoProgressLimitMs(int milliseconds) { m_noProgressLimitMs = milliseconds; }
 
-    // 0 when every byte left and the printer closed the connection (or kept
-    // it open past the close wait); -2 on no connection, a failed write, a
-    // socket error, or a printer that hung up before it had every byte.
+    // 0 when the printer acknowledged every byte and closed the connection
+    // (or kept it open past the close wait); -2 on no connection, a failed
+    // write, a socket error, no progress within the limit, or a printer that
+    // hung up before it had acknowledged every byte.
     int send(const char* image, qint64 length);
+    // The same with the image read from an open file of this length.
+    int sendFile(qintptr fileHandle, qint64 length);
 
 private:
     enum class Ending
     {
+        None,
         PrinterClosed,
         SocketError,
+        NoProgress,
         CloseWaitOver
     };
 
-    // Keeps a few chunks queued in the socket instead of the whole image.
-    void feed();
-    bool sourceStillValid();
-    void onBytesWritten(qint64 bytes);
-    // Once every byte has left: starts the close wait and half-closes.
-    void noteLastByteLeft();
-    Ending waitForPrinter();
-    qint64 bytesUnsent() const { return m_length - m_sent; }
+    int transfer();
+    bool connectToPrinter(qintptr* link);
+    Ending exchange();
+    int result(Ending ending);
+    void sendMore();
+    void readIncoming();
+    void checkProgress();
+    void end(Ending ending);
+    qint64 acknowledged() const;
 
     QString m_host;
     Progress m_progress;
-    SourceCheck m_sourceCheck;
+    int m_noProgressLimitMs = kDefaultNoProgressMs;
     QEventLoop m_eventLoop;
-    QTcpSocket* m_socket = nullptr;
     const char* m_image = nullptr;
+    qintptr m_file = -1;
     qint64 m_length = 0;
+    qintptr m_link = -1;
     qint64 m_handed = 0;
-    qint64 m_sent = 0;
-    bool m_writeFailed = false;
-    bool m_sourceChanged = false;
-    QElapsedTimer m_lastByteLeft;
+    qint64 m_acknowledged = 0;
+    bool m_halfClosed = false;
+    Ending m_ending = Ending::None;
+    QString m_error;
+    QElapsedTimer m_sinceProgress;
+    QElapsedTimer m_sinceLastByte;
+    QSocketNotifier* m_writable = nullptr;
 };

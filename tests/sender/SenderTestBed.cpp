@@ -148,6 +148,11 @@ void SenderTest::AppFolder::enableLogFile()
     openIni(iniPath())->setValue("Debug/EnableLogFile", 1);
 }
 
+void SenderTest::AppFolder::setValue(const QString& key, const QVariant& value)
+{
+    openIni(iniPath())->setValue(key, value);
+}
+
 QVariant SenderTest::AppFolder::value(const QString& key) const
 {
     return openIni(iniPath())->value(key);

@@ -54,6 +54,7 @@ public:
     // extra keys; creates print.ini. Returns the group number.
     int addPrinter(const QString& connection, const QString& serial, const QVariantMap& extra = {});
     void enableLogFile();
+    void setValue(const QString& key, const QVariant& value);
 
     QVariant value(const QString& key) const;
     QString log() const;

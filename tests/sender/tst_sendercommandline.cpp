@@ -18,6 +18,10 @@ private slots:
     void initTestCase();
     void exitCodes_data();
     void exitCodes();
+    void firmwareNamedOutsideTheFolderIsRefused_data();
+    void firmwareNamedOutsideTheFolderIsRefused();
+    void explainsItsArguments_data();
+    void explainsItsArguments();
 
 private:
     QByteArray m_packagedHost;
@@ -128,6 +132,104 @@ void SenderCommandLineTest::exitCodes()
     }
     // Nothing was sent, so no progress either.
     QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt(), 0);
+}
+
+void SenderCommandLineTest::firmwareNamedOutsideTheFolderIsRefused_data()
+{
+    // Each name leads to a file with the right digest, so only the name itself can refuse it.
+    QTest::addColumn<QString>("name");     // "LatestFWName"; %1 stands for the application folder
+    QTest::addColumn<QString>("filePath"); // where the file is put, relative to the application folder
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain file name") << "fw.bin"
+                                     << "fw.bin" << true;
+    QTest::newRow("into a subfolder") << "sub/fw.bin"
+                                      << "sub/fw.bin" << false;
+    QTest::newRow("up and back in") << "sub/../fw.bin"
+                                    << "fw.bin" << false;
+    QTest::newRow("up out of the folder") << "../%2/fw.bin"
+                                          << "fw.bin" << false;
+    QTest::newRow("absolute path") << "%1/fw.bin"
+                                   << "fw.bin" << false;
+    QTest::newRow("backslash") << "sub\\fw.bin"
+                               << "sub\\fw.bin" << false;
+    QTest::newRow("drive letter") << "C:fw.bin"
+                                  << "C:fw.bin" << false;
+}
+
+void SenderCommandLineTest::firmwareNamedOutsideTheFolderIsRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filePath);
+    QFETCH(bool, accepted);
+
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QVERIFY(app.setHost(hostWithoutPackage()));
+    QVERIFY(QDir(app.path()).mkpath("sub"));
+    const QByteArray image = imageOf(70001, 5);
+    QVERIFY(app.addFile(filePath, image));
+    const QString latestName = name.arg(app.path(), QFileInfo(app.path()).fileName());
+    // Nothing listens on this address: an accepted file ends at the connection.
+    const int group =
+        app.addPrinter("127.120.1.1", kSerial, {{"LatestFWName", latestName}, {"LatestFWMD5", md5Of(image)}});
+    app.enableLogFile();
+
+    const int result = app.run({"127.120.1.1", kSerial, ""});
+
+    const QString log = app.log();
+    if (accepted) {
+        QCOMPARE(result, -2);
+        QVERIFY2(log.contains("Failed to disconnect: "), qPrintable(log));
+    } else {
+        QCOMPARE(result, -5);
+        QVERIFY2(log.contains("LatestFWName is not a plain file name of the application folder:"), qPrintable(log));
+        QVERIFY(log.contains("parse fw failed"));
+        QVERIFY(!log.contains("Failed to disconnect: "));
+    }
+    QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt(), 0);
+}
+
+void SenderCommandLineTest::explainsItsArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason"); // empty: nothing on standard error
+
+    QTest::newRow("no arguments") << QStringList() << -4 << "3 arguments are needed, 0 given";
+    QTest::newRow("two arguments") << QStringList{"127.120.1.2", kSerial} << -4 << "3 arguments are needed, 2 given";
+    QTest::newRow("empty address") << QStringList{"", kSerial, ""} << -4 << "the printer address is empty";
+    QTest::newRow("empty serial number") << QStringList{"127.120.1.2", "", ""} << -4 << "the serial number is empty";
+    // The job still runs to the exit code callers know.
+    QTest::newRow("host name") << QStringList{"printer.invalid", kSerial, ""} << -2
+                               << "the printer address is neither \"USB\" nor an IP address: printer.invalid";
+    QTest::newRow("good arguments") << QStringList{"127.120.1.2", kSerial, ""} << -2 << "";
+}
+
+void SenderCommandLineTest::explainsItsArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QVERIFY(app.setHost(m_packagedHost));
+    app.addPrinter("127.120.1.2", kSerial);
+    QProcess process;
+    process.start(app.quillonPath(), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(exitCodeOf(process), exitCode);
+
+    const QString standardError = QString::fromUtf8(process.readAllStandardError());
+    if (reason.isEmpty()) {
+        QVERIFY2(standardError.isEmpty(), qPrintable(standardError));
+        return;
+    }
+    const QStringList lines = standardError.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith("usage: quillon "), qPrintable(lines.at(0)));
+    QCOMPARE(lines.at(1), "quillon: " + reason);
+    QVERIFY(process.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SenderCommandLineTest)

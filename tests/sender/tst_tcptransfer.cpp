@@ -1,5 +1,5 @@
 // quillon over TCP against network printers simulated by printer-sim on
-// loopback addresses of their own (127.51.0.x).
+// loopback addresses of their own (127.51.0.x, 127.120.0.x).
 #include "SenderTestBed.h"
 
 #include <QJsonArray>
@@ -22,7 +22,10 @@ private slots:
     void earlyHangUpIsAFailure();
     void progressWhileTheSocketDrains();
     void endOfImageNeedsNoIdleWait();
-    void fileChangedWhileSendingIsAFailure();
+    void fileChangedWhileSendingLeavesTheImageIntact_data();
+    void fileChangedWhileSendingLeavesTheImageIntact();
+    void printerThatStopsReadingEndsTheJob_data();
+    void printerThatStopsReadingEndsTheJob();
 
 private:
     QJsonArray imagesOf(const QString& address) const;
@@ -168,29 +171,102 @@ void TcpTransferTest::endOfImageNeedsNoIdleWait()
     QVERIFY2(app.log().contains("TCP transmit finished:"), qPrintable(app.log()));
 }
 
-void TcpTransferTest::fileChangedWhileSendingIsAFailure()
+void TcpTransferTest::fileChangedWhileSendingLeavesTheImageIntact_data()
 {
-    // The image is sent from the checked file itself: a file rewritten after
-    // its digest was checked must not end as a delivered image.
+    QTest::addColumn<QString>("change");
+    QTest::newRow("cut to nothing") << "empty";
+    QTest::newRow("cut in half") << "half";
+    QTest::newRow("bytes appended") << "append";
+    QTest::newRow("rewritten in place with other bytes") << "rewrite";
+}
+
+void TcpTransferTest::fileChangedWhileSendingLeavesTheImageIntact()
+{
+    // A second download, a full disk or an admin may change the file while
+    // it is sent: the printer still gets exactly the image that was checked.
+    QFETCH(QString, change);
     const QByteArray image = imageOf(12 * 1048576, 9);
     AppFolder app;
     QVERIFY(app.isValid());
     const QVariantMap keys = app.addDownloadedFirmware("fw.bin", image);
     QVERIFY(!keys.isEmpty());
-    app.addPrinter("127.51.0.3", "SN-T003", keys);
+    const int group = app.addPrinter("127.120.0.3", "SN-T122", keys);
     app.enableLogFile();
+    const int before = imagesOf("127.120.0.3").size();
 
-    const auto process = app.start({"127.51.0.3", "SN-T003", ""});
+    const auto process = app.start({"127.120.0.3", "SN-T122", ""});
     QTRY_VERIFY_WITH_TIMEOUT(app.log().contains("Connected to server successfully!"), 20000);
     QFile file(app.path() + "/fw.bin");
-    QVERIFY(file.open(QIODevice::Append));
-    file.write("tampered");
+    if (change == "empty") {
+        QVERIFY(file.resize(0));
+    } else if (change == "half") {
+        QVERIFY(file.resize(image.size() / 2));
+    } else if (change == "append") {
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("tampered"), qint64(8));
+    } else {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(imageOf(image.size(), 10)), qint64(image.size()));
+    }
     file.close();
 
     QVERIFY(process->waitForFinished(60000));
-    QCOMPARE(exitCodeOf(*process), -2);
-    QVERIFY2(app.log().contains("TCP transmit stopped: the firmware file changed"), qPrintable(app.log()));
-    QVERIFY(!app.log().contains("TCP transmit finished:"));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(exitCodeOf(*process), 0);
+    const QJsonArray images = imagesOf("127.120.0.3");
+    QCOMPARE(images.size(), before + 1);
+    const QJsonObject record = images.last().toObject();
+    QVERIFY(record.value("complete").toBool());
+    QCOMPARE(record.value("length").toInt(), image.size());
+    QCOMPARE(record.value("sha256").toString(), sha256Of(image));
+    QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt(), 100);
+}
+
+void TcpTransferTest::printerThatStopsReadingEndsTheJob_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("size");
+    // Small enough for the system's buffers to take all of it: every byte
+    // leaves quillon, yet the printer acknowledges only part.
+    QTest::newRow("image within the socket buffers") << "127.120.0.1"
+                                                     << "SN-T120" << 1048576;
+    QTest::newRow("image far larger than the socket buffers") << "127.120.0.2"
+                                                              << "SN-T121" << 32 * 1048576;
+}
+
+void TcpTransferTest::printerThatStopsReadingEndsTheJob()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, serial);
+    QFETCH(int, size);
+    const QByteArray image = imageOf(size, 11);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    const QVariantMap keys = app.addDownloadedFirmware("fw.bin", image);
+    QVERIFY(!keys.isEmpty());
+    const int group = app.addPrinter(address, serial, keys);
+    app.enableLogFile();
+    // The bound on a send without progress comes from print.ini.
+    app.setValue("PRINTNUM/SenderNoProgressSeconds", 2);
+
+    QCOMPARE(app.run({address, serial, ""}, 30000), -2);
+
+    const QString log = app.log();
+    QVERIFY2(log.contains("TCP transmit stalled: no progress for 2000 ms"), qPrintable(log));
+    QVERIFY(!log.contains("TCP transmit finished:"));
+    // Progress follows what the printer acknowledged, never the bytes merely handed over.
+    const int progress = app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt();
+    QVERIFY2(progress < 100, qPrintable(QString::number(progress)));
+    const QRegularExpressionMatch stalled =
+        QRegularExpression("no progress for 2000 ms, (\\d+) of (\\d+) bytes acknowledged").match(log);
+    QVERIFY(stalled.hasMatch());
+    QCOMPARE(stalled.captured(2).toInt(), size);
+    QVERIFY(stalled.captured(1).toInt() < size);
+    QVERIFY(qAbs(progress - qRound(100.0 * stalled.captured(1).toDouble() / size)) <= 1);
+    // The connection was reset: the printer never saw a clean end of a whole image.
+    for (const QJsonValue& record : imagesOf(address))
+        QVERIFY(!record.toObject().value("complete").toBool());
 }
 
 QTEST_GUILESS_MAIN(TcpTransferTest)

@@ -149,7 +149,8 @@ public:
                 p->slowReaderBytesPerSecond = 32768;
             else if (name == QLatin1String("oldVersionAfterRestart"))
                 p->oldVersionAfterRestart = true;
-            else if (name == QLatin1String("noSuchName") || name == QLatin1String("closeAfterBytes"))
+            else if (name == QLatin1String("noSuchName") || name == QLatin1String("closeAfterBytes") ||
+                     name == QLatin1String("stopReadingAfterBytes"))
                 return fail(where, QStringLiteral("fault \"%1\" needs an object with its value, see README").arg(name));
             else
                 return fail(where, QStringLiteral("unknown fault \"%1\"").arg(name));
@@ -196,6 +197,13 @@ public:
                         Q_INT64_C(1) << 40, &p->closeAfterBytes))
                 return false;
             return checkOnly(o, where, {QStringLiteral("closeAfterBytes")});
+        }
+        if (o.contains(QLatin1String("stopReadingAfterBytes"))) {
+            if (!getInt(o.value(QLatin1String("stopReadingAfterBytes")),
+                        where + QStringLiteral(".stopReadingAfterBytes"), 0, Q_INT64_C(1) << 40,
+                        &p->stopReadingAfterBytes))
+                return false;
+            return checkOnly(o, where, {QStringLiteral("stopReadingAfterBytes")});
         }
         if (o.contains(QLatin1String("slowReader"))) {
             if (!getInt(o.value(QLatin1String("slowReader")), where + QStringLiteral(".slowReader"), 1, 1 << 30,
@@ -318,6 +326,7 @@ public:
                 p->closeAfterBytes = fresh.closeAfterBytes;
                 p->neverClose = fresh.neverClose;
                 p->slowReaderBytesPerSecond = fresh.slowReaderBytesPerSecond;
+                p->stopReadingAfterBytes = fresh.stopReadingAfterBytes;
                 p->oldVersionAfterRestart = fresh.oldVersionAfterRestart;
                 if (!v.isArray()) {
                     ok = fail(w, QStringLiteral("expected a list"));

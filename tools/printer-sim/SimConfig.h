@@ -92,7 +92,8 @@ struct PrinterConfig
     int longValueLength = 600;
     qint64 closeAfterBytes = -1; // -1: off
     bool neverClose = false;
-    int slowReaderBytesPerSecond = 0; // 0: off
+    int slowReaderBytesPerSecond = 0;  // 0: off
+    qint64 stopReadingAfterBytes = -1; // -1: off
     bool oldVersionAfterRestart = false;
 
     QByteArray statusBlock(bool afterRestart) const;

@@ -222,6 +222,12 @@ ImageConnection::ImageConnection(SimPrinter* printer, QTcpSocket* socket)
         connect(&m_slowTick, &QTimer::timeout, this, &ImageConnection::onSlowTick);
         m_slowTick.start();
     }
+    if (c.stopReadingAfterBytes >= 0) {
+        // Small buffers on this side, so that what the printer does not read
+        // stays unacknowledged at the sender.
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 65536);
+        socket->setReadBufferSize(qMax<qint64>(1, qMin<qint64>(c.stopReadingAfterBytes, 65536)));
+    }
     if (c.closeAfterBytes == 0) {
         finishImage(false);
         return;
@@ -234,7 +240,19 @@ void ImageConnection::onReadyRead()
 {
     if (m_slowChunk > 0)
         return; // the tick reads
-    consume(m_socket->readAll());
+    const qint64 stopAfter = m_printer->config().stopReadingAfterBytes;
+    if (stopAfter < 0) {
+        consume(m_socket->readAll());
+        return;
+    }
+    // Reads up to the limit, then never again: the socket's buffers fill and
+    // the sender is held with the rest unacknowledged.
+    if (m_length < stopAfter)
+        consume(m_socket->read(stopAfter - m_length));
+    if (m_length >= stopAfter && !m_stoppedReading) {
+        m_stoppedReading = true;
+        m_idle.stop();
+    }
 }
 
 void ImageConnection::onSlowTick()
@@ -247,8 +265,8 @@ void ImageConnection::consume(const QByteArray& data)
 {
     if (data.isEmpty())
         return;
-    if (m_recorded)
-        return; // bytes after a recorded image (never-close mode) are dropped
+    if (m_recorded || m_stoppedReading)
+        return; // bytes after a recorded image (never-close mode) or past the read limit are dropped
     const qint64 limit = m_printer->config().closeAfterBytes;
     QByteArray part = data;
     if (limit >= 0 && m_length + part.size() >= limit)
@@ -293,12 +311,17 @@ void ImageConnection::finishImage(bool complete)
 
 void ImageConnection::onIdle()
 {
-    if (!m_recorded && m_length > 0)
+    if (!m_recorded && m_length > 0 && !m_stoppedReading)
         finishImage(true);
 }
 
 void ImageConnection::onDisconnected()
 {
+    if (!m_recorded && m_stoppedReading) {
+        // This printer never read the whole image.
+        finishImage(false);
+        return;
+    }
     if (!m_recorded) {
         // The peer closed first: what it sent is the image.
         consume(m_socket->readAll());

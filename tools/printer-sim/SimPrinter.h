@@ -110,6 +110,7 @@ private:
     QTimer m_idle;
     QTimer m_slowTick;
     int m_slowChunk = 0;
+    bool m_stoppedReading = false;
     QString m_peer;
 };
 

@@ -1,0 +1,85 @@
+#include "PrivateImageFile.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+PrivateImageFile::~PrivateImageFile()
+{
+    close();
+}
+
+bool PrivateImageFile::create(const QString& folder)
+{
+    close();
+    const QByteArray path = QFile::encodeName(folder);
+    // Never linked into the folder: nobody else can open, truncate or rewrite it.
+    int fd = ::open(path.constData(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // File systems without unnamed files: a named one, unlinked at once.
+        QByteArray pattern = path + "/tivora-image-XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd >= 0)
+            ::unlink(pattern.constData());
+    }
+    if (fd < 0) {
+        qDebug() << "private image file not created in" << folder << ":" << std::strerror(errno);
+        return false;
+    }
+    m_handle = fd;
+    return true;
+}
+
+bool PrivateImageFile::append(const char* data, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(int(m_handle), data, size_t(length));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            qDebug() << "private image file not written:" << std::strerror(written < 0 ? errno : ENOSPC);
+            return false;
+        }
+        data += written;
+        length -= written;
+        m_size += written;
+    }
+    return true;
+}
+
+const char* PrivateImageFile::map()
+{
+    if (m_mapped && m_mappedSize == m_size)
+        return static_cast<const char*>(m_mapped);
+    if (m_mapped)
+        ::munmap(m_mapped, size_t(m_mappedSize));
+    m_mapped = nullptr;
+    m_mappedSize = 0;
+    if (m_handle < 0 || m_size == 0)
+        return nullptr;
+    void* mapped = ::mmap(nullptr, size_t(m_size), PROT_READ, MAP_SHARED, int(m_handle), 0);
+    if (mapped == MAP_FAILED) {
+        qDebug() << "private image file not mapped:" << std::strerror(errno);
+        return nullptr;
+    }
+    m_mapped = mapped;
+    m_mappedSize = m_size;
+    return static_cast<const char*>(m_mapped);
+}
+
+void PrivateImageFile::close()
+{
+    if (m_mapped)
+        ::munmap(m_mapped, size_t(m_mappedSize));
+    m_mapped = nullptr;
+    m_mappedSize = 0;
+    if (m_handle >= 0)
+        ::close(int(m_handle));
+    m_handle = -1;
+    m_size = 0;
+}
