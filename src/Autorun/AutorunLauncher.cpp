@@ -15,7 +15,8 @@ QStringList AutorunLauncher::candidates()
 
 QString AutorunLauncher::messageText()
 {
-    return QStringLiteral("Can not find target program:  tivora.exe");
+    // The program as this platform names it: "tivora.exe" on Windows, "tivora" here.
+    return QStringLiteral("Can not find target program:  ") + ExecutableName::forProgram(QStringLiteral("tivora"));
 }
 
 QString AutorunLauncher::messageCaption()

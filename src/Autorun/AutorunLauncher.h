@@ -10,7 +10,7 @@
 namespace AutorunLauncher {
 // "bin/tivora", "Base/tivora" here; "bin\tivora.exe", "Base\tivora.exe" on Windows.
 QStringList candidates();
-QString messageText();    // "Can not find target program:  tivora.exe"
+QString messageText();    // "Can not find target program:  tivora" ("tivora.exe" on Windows)
 QString messageCaption(); // "TivoraLauncherTarget.exe"
 
 using StartFunction = std::function<bool(const QString& commandLine)>;

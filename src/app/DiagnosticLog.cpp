@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <atomic>
@@ -22,6 +23,21 @@ QMutex& writeLock()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// The log may name printers and addresses: a new log file is its owner's
+// alone from its first byte. A private temporary file (created owner-only)
+// takes the name unless another writer was first.
+void createOwnerOnly(const QString& path)
+{
+    if (QFile::exists(path))
+        return;
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return;
+    file.close();
+    if (QFile::rename(file.fileName(), path))
+        file.setAutoRemove(false);
 }
 
 QString formatLine(const QMessageLogContext& context, const QString& message)
@@ -55,6 +71,18 @@ void DiagnosticLog::installLog(int mode, int infoMessages, bool detailedLines)
     }
 }
 
+void DiagnosticLog::installFileLog(const QString& path)
+{
+    g_logMode = File;
+    g_logInfoMessages = 1;
+    g_detailedLines = false;
+    {
+        QMutexLocker lock(&writeLock());
+        g_logFile = path;
+    }
+    qInstallMessageHandler(logMessageHandler);
+}
+
 void DiagnosticLog::installFromSwitches(int enableLogFile, int outputMsg)
 {
     if (enableLogFile == 1)
@@ -74,6 +102,7 @@ void DiagnosticLog::logMessageHandler(QtMsgType type, const QMessageLogContext& 
     const QString line = formatLine(context, message);
 
     QMutexLocker lock(&writeLock());
+    createOwnerOnly(g_logFile);
     QFile file(g_logFile);
     // Opened and closed per line so that an abrupt end loses nothing.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -16,6 +16,10 @@ enum Mode
 // mode 2 writes <appDir>/tivoraLog.txt; appDir comes from AppConfig.
 void installLog(int mode, int infoMessages, bool detailedLines);
 
+// Every message, info included, to the given file (created owner-only);
+// for tools that keep a log of their own beside the program.
+void installFileLog(const QString& path);
+
 // The start-up mapping of "Debug/EnableLogFile" and "Debug/OutputMsg".
 void installFromSwitches(int enableLogFile, int outputMsg);
 

@@ -58,6 +58,20 @@ void PrinterRegistry::setHooks(PrinterRegistryHooks* hooks)
     m_hooks = hooks ? hooks : &noHooks();
 }
 
+void PrinterRegistry::setWriteRefusedHandler(std::function<void(const QString&)> handler)
+{
+    m_writeRefused = std::move(handler);
+}
+
+bool PrinterRegistry::write(const std::function<bool(QSettings&)>& change)
+{
+    QString refusal;
+    const bool written = RegistryFile::update(m_iniPath, change, 5000, &refusal);
+    if (!written && !refusal.isEmpty() && m_writeRefused)
+        m_writeRefused(refusal);
+    return written;
+}
+
 void PrinterRegistry::setEmbeddedFirmware(bool embedded, const QString& packageVersion)
 {
     m_embeddedFirmware = embedded;
@@ -68,7 +82,7 @@ int PrinterRegistry::reloadCount()
 {
     m_count = 0;
     if (RegistryFile::exists(m_iniPath))
-        m_count = qMax(0, RegistryFile::readInt(*RegistryFile::open(m_iniPath), kCountKey));
+        m_count = RegistryFile::printerCount(*RegistryFile::open(m_iniPath));
     return m_count;
 }
 
@@ -94,8 +108,8 @@ int PrinterRegistry::receiveAddData(const QString& connection, const QString& se
     int group = 0;
     bool appended = false;
     bool wasUsb = false;
-    const bool written = RegistryFile::update(m_iniPath, [&](QSettings& settings) {
-        m_count = qMax(0, RegistryFile::readInt(settings, kCountKey));
+    const bool written = write([&](QSettings& settings) {
+        m_count = RegistryFile::printerCount(settings);
         group = findGroup(settings, serialNumber);
         appended = group == 0;
         if (appended) {
@@ -151,8 +165,8 @@ int PrinterRegistry::removePrinters(const QStringList& serialNumbers)
 {
     QStringList stopPolling;
     int kept = 0;
-    const bool written = RegistryFile::update(m_iniPath, [&](QSettings& settings) {
-        m_count = qMax(0, RegistryFile::readInt(settings, kCountKey));
+    const bool written = write([&](QSettings& settings) {
+        m_count = RegistryFile::printerCount(settings);
         const QStringList presentGroups = settings.childGroups();
         QList<GroupCopy> keptGroups;
         for (int m = 1; m <= m_count; ++m) {
@@ -194,7 +208,7 @@ void PrinterRegistry::applyStatusRecords(const QVector<PRINT_INFORMATION>& recor
 {
     if (records.isEmpty())
         return;
-    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+    write([&](QSettings& settings) {
         // One pass over the groups instead of one search per record.
         QHash<QString, int> groupBySerial;
         for (int m = m_count; m >= 1; --m)
@@ -232,7 +246,7 @@ bool PrinterRegistry::writeStatus(QSettings& settings, int group, const PRINT_IN
 std::optional<bool> PrinterRegistry::GetPrintStatusForUpgrade(const PRINT_INFORMATION& info)
 {
     std::optional<bool> result;
-    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+    write([&](QSettings& settings) {
         const int group = findGroup(settings, info.strSNNumber);
         if (group == 0)
             return false;
@@ -252,7 +266,7 @@ std::optional<bool> PrinterRegistry::GetPrintStatusForUpgrade(const PRINT_INFORM
 
 void PrinterRegistry::AddUpgradeState(const QString& serialNumber, const QString& state)
 {
-    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+    write([&](QSettings& settings) {
         const int group = findGroup(settings, serialNumber);
         if (group > 0)
             settings.setValue(groupName(group) + "/strUpgradeState", state);
@@ -267,7 +281,7 @@ void PrinterRegistry::set_UpgradeState_SLOT(const QString& serialNumber, const Q
     if (!isCount && !isState)
         return;
     bool found = false;
-    RegistryFile::update(m_iniPath, [&](QSettings& settings) {
+    write([&](QSettings& settings) {
         const int group = findGroup(settings, serialNumber);
         found = group > 0;
         if (!found)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class PrinterRegistryHooks;
@@ -19,6 +20,10 @@ public:
     explicit PrinterRegistry(const QString& iniPath, PrinterRegistryHooks* hooks = nullptr);
 
     void setHooks(PrinterRegistryHooks* hooks);
+    // Called on the calling thread with a translated sentence whenever a
+    // change to an existing print.ini is refused (locked, unreadable, not
+    // replaceable); the change is lost, so the user must be told.
+    void setWriteRefusedHandler(std::function<void(const QString& message)> handler);
     // Whether the program carries embedded firmware, and that firmware's version.
     void setEmbeddedFirmware(bool embedded, const QString& packageVersion);
 
@@ -50,6 +55,8 @@ public:
     static QString groupName(int number);
 
 private:
+    // RegistryFile::update that reports a refusal to the handler.
+    bool write(const std::function<bool(QSettings&)>& change);
     int findGroup(const QSettings& settings, const QString& serialNumber) const;
     // Returns whether any stored value changed.
     bool writeStatus(QSettings& settings, int group, const PRINT_INFORMATION& info) const;
@@ -60,4 +67,5 @@ private:
     bool m_embeddedFirmware = false;
     QString m_packageVersion;
     int m_count = 0;
+    std::function<void(const QString&)> m_writeRefused;
 };

@@ -2,10 +2,16 @@
 
 #include "platform/FileReplace.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QThread>
@@ -19,6 +25,73 @@ bool readWhole(const QString& path, QByteArray* bytes)
     *bytes = file.readAll();
     return file.error() == QFileDevice::NoError;
 }
+
+// Calls `visit(number, start, length)` for every line; line ends are \n, \r\n or \r.
+template <typename Visit> void forEachLine(const QByteArray& text, Visit visit)
+{
+    int start = 0;
+    int number = 1;
+    while (start < text.size()) {
+        int end = start;
+        while (end < text.size() && text.at(end) != '\n' && text.at(end) != '\r')
+            ++end;
+        int next = end;
+        if (next < text.size())
+            next += (text.at(next) == '\r' && next + 1 < text.size() && text.at(next + 1) == '\n') ? 2 : 1;
+        visit(number++, start, end - start, next);
+        start = next;
+    }
+}
+
+bool isMalformed(const QByteArray& line)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(';'))
+        return false;
+    if (trimmed.startsWith('['))
+        return !trimmed.contains(']');
+    return !trimmed.contains('=');
+}
+
+// Each bad line of a file is logged once per process, not at every write.
+void logMalformedOnce(const QString& iniPath, const QVector<int>& lines, bool dropped)
+{
+    static QMutex mutex;
+    static QSet<QString> logged;
+    QMutexLocker lock(&mutex);
+    for (int line : lines) {
+        const QString key = iniPath + QLatin1Char(':') + QString::number(line);
+        if (logged.contains(key))
+            continue;
+        logged.insert(key);
+        // The line itself is not logged: it may be part of a pass phrase.
+        qWarning().noquote() << QStringLiteral("%1: line %2 is not a key=value line and is skipped%3")
+                                    .arg(QFileInfo(iniPath).fileName())
+                                    .arg(line)
+                                    .arg(dropped ? QStringLiteral("; dropped from the file") : QString());
+    }
+}
+
+QByteArray withoutLines(const QByteArray& text, const QVector<int>& lines)
+{
+    QByteArray kept;
+    kept.reserve(text.size());
+    forEachLine(text, [&](int number, int start, int, int next) {
+        if (!lines.contains(number))
+            kept.append(text.constData() + start, next - start);
+    });
+    return kept;
+}
+
+// Logged in English, reported to the user in their language.
+bool refuse(const QString& iniPath, const char* reason, QString* refusal)
+{
+    qWarning().noquote() << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(iniPath),
+                                                         QString::fromLatin1(reason));
+    if (refusal)
+        *refusal = QCoreApplication::translate("RegistryFile", reason);
+    return false;
+}
 } // namespace
 
 bool RegistryFile::exists(const QString& iniPath)
@@ -30,10 +103,46 @@ std::unique_ptr<QSettings> RegistryFile::open(const QString& iniPath)
 {
     auto settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
     settings->setIniCodec(QTextCodec::codecForName("UTF-8"));
+    // The reader goes on past a bad line; only say where it is.
+    if (settings->status() == QSettings::FormatError) {
+        QByteArray contents;
+        if (readWhole(iniPath, &contents))
+            logMalformedOnce(iniPath, malformedLines(contents), false);
+    }
     return settings;
 }
 
-bool RegistryFile::update(const QString& iniPath, const std::function<bool(QSettings&)>& change, int lockWaitMs)
+QVector<int> RegistryFile::malformedLines(const QByteArray& iniText)
+{
+    QVector<int> lines;
+    forEachLine(iniText, [&](int number, int start, int length, int) {
+        if (isMalformed(iniText.mid(start, length)))
+            lines.append(number);
+    });
+    return lines;
+}
+
+int RegistryFile::printerCount(const QSettings& settings)
+{
+    int count = qBound(0, readInt(settings, QStringLiteral("PRINTNUM/count")), kMaxPrinters);
+    if (count == 0)
+        return 0;
+    QSet<int> present;
+    const QString prefix = QStringLiteral("PRINT_");
+    const QStringList groups = settings.childGroups();
+    for (const QString& group : groups) {
+        bool ok = false;
+        const int number = group.startsWith(prefix) ? group.midRef(prefix.size()).toInt(&ok) : 0;
+        if (ok && number > 0 && number <= count)
+            present.insert(number);
+    }
+    while (count > 0 && !present.contains(count))
+        --count;
+    return count;
+}
+
+bool RegistryFile::update(const QString& iniPath, const std::function<bool(QSettings&)>& change, int lockWaitMs,
+                          QString* refusal)
 {
     if (!exists(iniPath))
         return false;
@@ -46,17 +155,28 @@ bool RegistryFile::update(const QString& iniPath, const std::function<bool(QSett
     const QDeadlineTimer deadline(lockWaitMs);
     while (!lock.tryLock(0)) {
         if (deadline.hasExpired())
-            return false;
+            return refuse(
+                iniPath, QT_TRANSLATE_NOOP("RegistryFile", "print.ini was not saved: another program keeps it locked."),
+                refusal);
         QThread::msleep(5);
     }
 
     QByteArray contents;
     if (!readWhole(iniPath, &contents))
-        return false;
+        return refuse(iniPath, QT_TRANSLATE_NOOP("RegistryFile", "print.ini was not saved: it cannot be read."),
+                      refusal);
+    const QVector<int> badLines = malformedLines(contents);
+    if (!badLines.isEmpty()) {
+        logMalformedOnce(iniPath, badLines, true);
+        contents = withoutLines(contents, badLines);
+    }
     // A private copy under a fresh name, so no cached view of print.ini is used.
     QTemporaryFile copy(iniPath + QStringLiteral(".XXXXXX"));
     if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
-        return false;
+        return refuse(
+            iniPath,
+            QT_TRANSLATE_NOOP("RegistryFile", "print.ini was not saved: no copy of it can be written in its folder."),
+            refusal);
     copy.close();
     {
         const auto settings = open(copy.fileName());
@@ -64,11 +184,21 @@ bool RegistryFile::update(const QString& iniPath, const std::function<bool(QSett
             return true;
         settings->sync();
         if (settings->status() != QSettings::NoError)
-            return false;
+            return refuse(
+                iniPath,
+                QT_TRANSLATE_NOOP("RegistryFile", "print.ini was not saved: the changed settings cannot be written."),
+                refusal);
     }
-    // The edited copy takes the file's place in one step, with its permissions.
-    QFile::setPermissions(copy.fileName(), QFile::permissions(iniPath));
-    return replaceFile(copy.fileName(), iniPath);
+    // The edited copy takes the file's place in one step, with the file's
+    // permissions for its owner only: it holds SNMP pass phrases.
+    const QFileDevice::Permissions kept =
+        QFile::permissions(iniPath) & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QFile::setPermissions(copy.fileName(), kept);
+    if (!replaceFile(copy.fileName(), iniPath))
+        return refuse(iniPath, QT_TRANSLATE_NOOP("RegistryFile", "print.ini was not saved: it cannot be replaced."),
+                      refusal);
+    return true;
 }
 
 bool RegistryFile::createOrUpdate(const QString& iniPath, const std::function<bool(QSettings&)>& change)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // The command-line mode of pkgbuilder.
@@ -21,10 +22,15 @@ enum ExitCode
     RenameFailed = -8,       // renaming "Base" to "bin" failed
     FieldTooLong = -9,       // a model name over 32 bytes or a version over 10 bytes
     EncryptionFailed = -10,  // the ciphertext buffer could not be had ("Memory not enough")
+    NoDisplay = 2,           // no arguments, and no display for the window
 };
 
 // Number of argument slots (position 0 included); later arguments are logged and ignored.
 constexpr int kArgumentSlots = 10;
 
-int run(const QStringList& arguments);
+// On failure `cause` gets one sentence naming what went wrong, for the user.
+int run(const QStringList& arguments, QString* cause = nullptr);
+
+// What `pkgbuilder --help` prints.
+QString usage();
 } // namespace BuilderCommandLine

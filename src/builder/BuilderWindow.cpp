@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,19 +48,28 @@ void addRow(QGridLayout* grid, int row, const QString& text, QWidget* field)
 }
 } // namespace
 
+bool BuilderWindow::installTranslation(QTranslator& translator, QLocale::Language language)
+{
+    Q_INIT_RESOURCE(pkgbuilder_translations);
+    if (language == QLocale::Chinese)
+        return false;
+    return translator.load(QStringLiteral(":/pkgbuilder/pkgbuilder_en.qm")) &&
+           QCoreApplication::installTranslator(&translator);
+}
+
 QString BuilderWindow::invalidInputText()
 {
-    return QStringLiteral("输入参数无效");
+    return tr("输入参数无效");
 }
 
 QString BuilderWindow::okButtonText()
 {
-    return QStringLiteral("确定");
+    return tr("确定");
 }
 
 QString BuilderWindow::resultTextTemplate()
 {
-    return QStringLiteral("写入密文数据%1；写入结构体数据%2\n");
+    return tr("写入密文数据%1；写入结构体数据%2\n");
 }
 
 BuilderWindow::BuilderWindow(QWidget* parent) : QDialog(parent)
@@ -83,30 +93,30 @@ BuilderWindow::BuilderWindow(QWidget* parent) : QDialog(parent)
     m_modelList->setObjectName(QStringLiteral("cbModelList"));
 
     auto* paths = new QGridLayout;
-    addRow(paths, 0, QStringLiteral("固件路径"), m_firmwarePath);
-    auto* browseFirmware = makeButton(this, QStringLiteral("浏览..."), "pbBrowseFirmware");
-    browseFirmware->setAccessibleDescription(QStringLiteral("固件路径"));
+    addRow(paths, 0, tr("固件路径"), m_firmwarePath);
+    auto* browseFirmware = makeButton(this, tr("浏览..."), "pbBrowseFirmware");
+    browseFirmware->setAccessibleDescription(tr("固件路径"));
     paths->addWidget(browseFirmware, 0, 2);
-    addRow(paths, 1, QStringLiteral("合并文件路径"), m_targetPath);
-    auto* browseTarget = makeButton(this, QStringLiteral("浏览..."), "pbBrowseTarget");
-    browseTarget->setAccessibleDescription(QStringLiteral("合并文件路径"));
+    addRow(paths, 1, tr("合并文件路径"), m_targetPath);
+    auto* browseTarget = makeButton(this, tr("浏览..."), "pbBrowseTarget");
+    browseTarget->setAccessibleDescription(tr("合并文件路径"));
     paths->addWidget(browseTarget, 1, 2);
 
     auto* fields = new QGridLayout;
-    addRow(fields, 0, QStringLiteral("ModelName"), m_modelName);
-    addRow(fields, 1, QStringLiteral("VID（十六进制）"), m_vid);
-    addRow(fields, 2, QStringLiteral("PID(十六进制)"), m_pid);
-    addRow(fields, 3, QStringLiteral("FW_Size(十进制)"), m_firmwareSize);
-    addRow(fields, 4, QStringLiteral("Version"), m_version);
-    addRow(fields, 5, QStringLiteral("ModelType"), m_modelType);
-    addRow(fields, 6, QStringLiteral("Printer Model List"), m_modelList);
+    addRow(fields, 0, tr("ModelName"), m_modelName);
+    addRow(fields, 1, tr("VID（十六进制）"), m_vid);
+    addRow(fields, 2, tr("PID(十六进制)"), m_pid);
+    addRow(fields, 3, tr("FW_Size(十进制)"), m_firmwareSize);
+    addRow(fields, 4, tr("Version"), m_version);
+    addRow(fields, 5, tr("ModelType"), m_modelType);
+    addRow(fields, 6, tr("Printer Model List"), m_modelList);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(makeButton(this, QStringLiteral("Save"), "pbSave"));
-    buttons->addWidget(makeButton(this, QStringLiteral("Delete"), "pbDelete"));
-    buttons->addWidget(makeButton(this, QStringLiteral("Reset"), "pbReset"));
+    buttons->addWidget(makeButton(this, tr("Save"), "pbSave"));
+    buttons->addWidget(makeButton(this, tr("Delete"), "pbDelete"));
+    buttons->addWidget(makeButton(this, tr("Reset"), "pbReset"));
     buttons->addStretch();
-    buttons->addWidget(makeButton(this, QStringLiteral("Start"), "pbStart"));
+    buttons->addWidget(makeButton(this, tr("Start"), "pbStart"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(paths);

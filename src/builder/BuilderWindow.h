@@ -3,6 +3,9 @@
 #include "PackageFormat.h"
 
 #include <QDialog>
+#include <QLocale>
+
+class QTranslator;
 #include <QList>
 
 class QComboBox;
@@ -20,6 +23,10 @@ public:
     QList<PackageModelRecord> modelRecords() const { return m_records; }
     // The text of the last message box (for the log and for tests).
     QString lastMessage() const { return m_lastMessage; }
+
+    // The window's texts are written in Chinese; for any other system language
+    // the English translation is installed. Returns whether it was.
+    static bool installTranslation(QTranslator& translator, QLocale::Language language = QLocale::system().language());
 
     static QString invalidInputText();   // "输入参数无效"
     static QString okButtonText();       // "确定"

@@ -17,7 +17,7 @@ void ProgressReporter::reportProgress(const QString& host, const QString& serial
     // Opened per call: tivora and other senders change the file in between.
     const bool written = RegistryFile::update(m_iniPath, [&](QSettings& settings) {
         bool changed = false;
-        const int count = RegistryFile::readInt(settings, QStringLiteral("PRINTNUM/count"));
+        const int count = RegistryFile::printerCount(settings);
         for (int m = 1; m <= count; ++m) {
             settings.beginGroup(QStringLiteral("PRINT_%1").arg(m));
             const QString connection = settings.value(QStringLiteral("strPrintConnect")).toString();

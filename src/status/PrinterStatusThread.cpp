@@ -15,6 +15,8 @@ const int kReplySize = 256;
 const int kSerialOffset = 84;
 const int kConsumableByte = 2;
 const int kReadinessByte = 55;
+// The status rules read bytes 0 to 53; a shorter reply leaves the status unknown.
+const int kStatusRulesSize = 54;
 const quint8 kStatusRequest = 0;
 const quint8 kIdentityRequest = 1;
 const int kIppSwitchWaitMs = 1000;
@@ -22,6 +24,8 @@ const int kIppSwitchWaitMs = 1000;
 // A zero-terminated text of the reply that never runs past its end.
 QString replyText(const QByteArray& reply, int offset)
 {
+    if (offset >= reply.size())
+        return QString();
     const char* text = reply.constData() + offset;
     return QString::fromUtf8(text, int(qstrnlen(text, uint(reply.size() - offset))));
 }
@@ -57,7 +61,7 @@ int PrinterStatusThread::addRegisteredUSBPrinters(const QString& iniPath)
     if (!RegistryFile::exists(iniPath))
         return 0;
     const auto settings = RegistryFile::open(iniPath);
-    const int count = RegistryFile::readInt(*settings, "PRINTNUM/count");
+    const int count = RegistryFile::printerCount(*settings);
     int added = 0;
     for (int n = 1; n <= count; ++n) {
         const QString group = PrinterRegistry::groupName(n);
@@ -233,6 +237,8 @@ int PrinterStatusThread::vendorRequest(const char* operation, const char* openFa
     handle.reset();
     if (!ok)
         return -2;
+    // Only what the device sent: the rest of the buffer is not part of the reply.
+    buffer.resize(qBound(0, returned, buffer.size()));
     *reply = buffer;
     return 0;
 }
@@ -256,19 +262,25 @@ int PrinterStatusThread::requestFingerPrintStatusFromUSB(PRINT_INFORMATION& reco
                                      "CreateFile() error code:", record, devicePath, kStatusRequest, &reply);
     if (result != 0 || reply.isEmpty())
         return result;
+    const bool statusComplete = reply.size() >= kStatusRulesSize;
+    const int consumables = reply.size() > kConsumableByte ? quint8(reply.at(kConsumableByte)) : -1;
     switch (SupportModel::instance().modelType(record.strPrintModel)) {
     case 1:
-        record.iPrintStatus = PrinterStatusCode::mapStatusReplyA(reply);
-        record.iPrintConsumales = quint8(reply.at(kConsumableByte));
-        record.iCanUpgrade = quint8(reply.at(kReadinessByte));
+        if (statusComplete)
+            record.iPrintStatus = PrinterStatusCode::mapStatusReplyA(reply);
+        record.iPrintConsumales = consumables;
+        // A printer that does not state its readiness is not ready.
+        record.iCanUpgrade = reply.size() > kReadinessByte ? quint8(reply.at(kReadinessByte)) : 0;
         break;
     case 2:
-        record.iPrintStatus = PrinterStatusCode::mapStatusReplyB(reply);
-        record.iPrintConsumales = quint8(reply.at(kConsumableByte));
+        if (statusComplete)
+            record.iPrintStatus = PrinterStatusCode::mapStatusReplyB(reply);
+        record.iPrintConsumales = consumables;
         break;
     case 3:
-        record.iPrintStatus = PrinterStatusCode::mapStatusReplyA(reply);
-        record.iPrintConsumales = quint8(reply.at(kConsumableByte));
+        if (statusComplete)
+            record.iPrintStatus = PrinterStatusCode::mapStatusReplyA(reply);
+        record.iPrintConsumales = consumables;
         break;
     default:
         break;

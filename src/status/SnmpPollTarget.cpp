@@ -13,7 +13,7 @@ std::optional<QVector<SnmpPollTarget>> SnmpPollTarget::readAll(const QString& in
         return std::nullopt;
     }
     const auto settings = RegistryFile::open(iniPath);
-    const int count = RegistryFile::readInt(*settings, "PRINTNUM/count");
+    const int count = RegistryFile::printerCount(*settings);
     QVector<SnmpPollTarget> targets;
     for (int n = 1; n <= count; ++n) {
         settings->beginGroup(PrinterRegistry::groupName(n));

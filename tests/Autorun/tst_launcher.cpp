@@ -12,6 +12,13 @@
 #include <QtTest>
 
 namespace {
+// The message names the program as this platform calls it.
+#ifdef Q_OS_WIN
+const QString kProgram = QStringLiteral("tivora.exe");
+#else
+const QString kProgram = QStringLiteral("tivora");
+#endif
+
 // A stand-in tivora that notes which copy ran and with how many arguments.
 void makeTarget(const QString& root, const QString& folder, bool executable = true)
 {
@@ -96,7 +103,7 @@ void LauncherTest::neitherStartsShowsOneMessage()
     QDir::setCurrent(previous);
     QCOMPARE(result, -1);
     QCOMPARE(tried, QStringList({"bin/tivora", "Base/tivora"}));
-    QCOMPARE(messages, QStringList{"Can not find target program:  tivora.exe|TivoraLauncherTarget.exe"});
+    QCOMPARE(messages, QStringList{"Can not find target program:  " + kProgram + "|TivoraLauncherTarget.exe"});
 }
 
 void LauncherTest::messageBoxCarriesTextAndCaption()
@@ -116,7 +123,7 @@ void LauncherTest::messageBoxCarriesTextAndCaption()
     });
     timer.start(5);
     AutorunPlatform::showMessage(AutorunLauncher::messageText(), AutorunLauncher::messageCaption());
-    QCOMPARE(text, QString("Can not find target program:  tivora.exe"));
+    QCOMPARE(text, "Can not find target program:  " + kProgram);
     QCOMPARE(caption, QString("TivoraLauncherTarget.exe"));
     QCOMPARE(buttons, 1);
 }

@@ -83,6 +83,10 @@ void TestDiagnosticLog::modes()
         QVERIFY(log.contains("\nwarning line\n"));
         QVERIFY(log.contains("\ncritical line\n"));
         QVERIFY(!log.contains("\r"));
+        // Nobody but its owner reads the log.
+        QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                  QFileDevice::ReadOther | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
     }
     QCOMPARE(log.contains("info line"), infoWritten);
 }

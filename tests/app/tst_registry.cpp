@@ -4,9 +4,30 @@
 #include "RegistryFixture.h"
 
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
+QStringList g_log;
+
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_log.append(message);
+}
+
+struct LogCapture
+{
+    LogCapture()
+    {
+        g_log.clear();
+        qInstallMessageHandler(captureLog);
+    }
+    ~LogCapture() { qInstallMessageHandler(nullptr); }
+    int count(const QString& part) const { return g_log.filter(part).size(); }
+};
+
 struct RecordingHooks : PrinterRegistryHooks
 {
     QStringList calls;
@@ -68,6 +89,13 @@ private slots:
     void garbageCountReadsAsZero();
     void creatingFileIsOwnerOnly();
     void writersInTwoProcessesLoseNothing();
+    void malformedLinesDoNotStopWrites_data();
+    void malformedLinesDoNotStopWrites();
+    void refusedWriteIsReported();
+    void damagedCountIsClamped_data();
+    void damagedCountIsClamped();
+    void existingReadableFileBecomesOwnerOnly();
+    void replacementReachesDiskBeforeRename();
 };
 
 void TestRegistry::addsNewNetworkPrinter()
@@ -469,6 +497,174 @@ void TestRegistry::writersInTwoProcessesLoseNothing()
     QCOMPARE(ini.value("PRINT_2/ProgressBarPercent").toInt(), 100 + rounds);
     QCOMPARE(ini.value("PRINT_1/iPrintStatus").toInt(), (writes - 1) % 10);
     QCOMPARE(ini.value("PRINTNUM/count").toInt(), 2);
+}
+
+void TestRegistry::malformedLinesDoNotStopWrites_data()
+{
+    QTest::addColumn<QByteArray>("badLine");
+    QTest::newRow("no equals sign") << QByteArray("this line has no value");
+    QTest::newRow("unclosed section") << QByteArray("[PRINT_9");
+    QTest::newRow("stray bytes") << QByteArray("\x01\x02\xff");
+    QTest::newRow("crlf line") << QByteArray("oops\r");
+}
+
+// A hand-edited line that the settings reader cannot take: the file is still
+// read past it, writes go on, the line is logged once by number and is gone
+// after the first write.
+void TestRegistry::malformedLinesDoNotStopWrites()
+{
+    QFETCH(QByteArray, badLine);
+    RegistryFixture ini;
+    QByteArray text = kThreePrinters;
+    const int badLineNumber = 13; // after PRINT_2's "strPrintModel=M2"
+    text.insert(text.indexOf("LatestFWMD5"), badLine + "\n");
+    ini.write(text);
+    QCOMPARE(RegistryFile::malformedLines(text), QVector<int>({badLineNumber}));
+
+    LogCapture log;
+    RecordingHooks hooks;
+    PrinterRegistry registry(ini.iniPath(), &hooks);
+    QStringList refusals;
+    registry.setWriteRefusedHandler([&](const QString& message) { refusals << message; });
+    QCOMPARE(registry.count(), 3);
+    // Keys after the bad line are still found.
+    QCOMPARE(registry.receiveAddData("10.0.0.3", "sn3", "M3", snmpSettings()), 3);
+    QCOMPARE(registry.receiveAddData("10.0.0.4", "SN4", "M4", snmpSettings()), 4);
+    QCOMPARE(refusals, QStringList());
+    QCOMPARE(ini.value("PRINTNUM/count").toInt(), 4);
+    QCOMPARE(ini.text("PRINT_4/strPrintSN"), QString("SN4"));
+    QCOMPARE(ini.text("PRINT_2/LatestFWMD5"), QString("abcdef"));
+    QCOMPARE(ini.text("PRINT_3/Token"), QString("t3"));
+    QVERIFY(!ini.bytes().contains(badLine));
+    QVERIFY(RegistryFile::malformedLines(ini.bytes()).isEmpty());
+    QCOMPARE(log.count(QString("print.ini: line %1 is not a key=value line").arg(badLineNumber)), 1);
+}
+
+// A write that cannot be done is logged and handed to the handler with its
+// reason; nothing is changed.
+void TestRegistry::refusedWriteIsReported()
+{
+    RegistryFixture ini;
+    ini.write(kThreePrinters);
+    PrinterRegistry registry(ini.iniPath());
+    QStringList refusals;
+    registry.setWriteRefusedHandler([&](const QString& message) { refusals << message; });
+    // Another program holds print.ini's lock for longer than a write waits.
+    QLockFile holder(ini.iniPath() + ".lock");
+    QVERIFY(holder.tryLock(0));
+    LogCapture log;
+    QCOMPARE(registry.receiveAddData("10.0.0.9", "SN9", "M9", snmpSettings()), 0);
+    QCOMPARE(refusals, QStringList({"print.ini was not saved: another program keeps it locked."}));
+    QCOMPARE(log.count("print.ini: print.ini was not saved: another program keeps it locked."), 1);
+    QCOMPARE(ini.bytes(), kThreePrinters);
+
+    // The same refusal straight from the file layer, with a short wait.
+    QString refusal;
+    QVERIFY(!RegistryFile::update(
+        ini.iniPath(), [](QSettings&) { return true; }, 50, &refusal));
+    QCOMPARE(refusal, refusals.first());
+    holder.unlock();
+    QVERIFY(RegistryFile::update(
+        ini.iniPath(), [](QSettings&) { return true; }, 50, &refusal));
+
+    // A missing file is no refusal: there is nothing to tell the user about.
+    refusals.clear();
+    QVERIFY(QFile::remove(ini.iniPath()));
+    QCOMPARE(registry.receiveAddData("10.0.0.9", "SN9", "M9", snmpSettings()), 0);
+    QCOMPARE(refusals, QStringList());
+}
+
+void TestRegistry::damagedCountIsClamped_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<QByteArray>("extraGroups");
+    QTest::addColumn<int>("walked");
+    QTest::newRow("two billion") << QByteArray("2000000000") << QByteArray() << 3;
+    QTest::newRow("past the groups") << QByteArray("7") << QByteArray() << 3;
+    QTest::newRow("stale group past 1000") << QByteArray("1500") << QByteArray("[PRINT_1200]\nstrPrintSN=STALE\n") << 3;
+    QTest::newRow("negative") << QByteArray("-4") << QByteArray() << 0;
+    QTest::newRow("fewer than present") << QByteArray("2") << QByteArray() << 2;
+}
+
+// A damaged "count" neither makes a walk over the groups long nor makes a
+// new printer land far past the last group.
+void TestRegistry::damagedCountIsClamped()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(QByteArray, extraGroups);
+    QFETCH(int, walked);
+    RegistryFixture ini;
+    QByteArray text = kThreePrinters + extraGroups;
+    text.replace("count=3", "count=" + count);
+    ini.write(text);
+    QCOMPARE(RegistryFile::printerCount(*RegistryFile::open(ini.iniPath())), walked);
+    PrinterRegistry registry(ini.iniPath());
+    QCOMPARE(registry.count(), walked);
+    QCOMPARE(registry.receiveAddData("10.0.0.9", "SN9", "M9", snmpSettings()), walked + 1);
+    QCOMPARE(ini.value("PRINTNUM/count").toInt(), walked + 1);
+    QCOMPARE(ini.text(QString("PRINT_%1/strPrintSN").arg(walked + 1)), QString("SN9"));
+}
+
+// print.ini holds SNMP pass phrases: a file that others could read is made
+// the owner's alone by the first write.
+void TestRegistry::existingReadableFileBecomesOwnerOnly()
+{
+    RegistryFixture ini;
+    ini.write(kThreePrinters);
+    QVERIFY(QFile::setPermissions(ini.iniPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                     QFileDevice::WriteOther));
+    PrinterRegistry registry(ini.iniPath());
+    QCOMPARE(registry.receiveAddData("10.0.0.9", "SN9", "M9", snmpSettings()), 4);
+    QCOMPARE(QFileInfo(ini.iniPath()).permissions() &
+                 (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                  QFileDevice::ReadOther | QFileDevice::WriteOther),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The new file is on the disk before it takes print.ini's name, and the
+// folder is synced after the rename (watched with strace on a real write).
+void TestRegistry::replacementReachesDiskBeforeRename()
+{
+    const QString strace = QStandardPaths::findExecutable("strace");
+    QVERIFY2(!strace.isEmpty(), "strace is needed (scripts/install-deps)");
+    RegistryFixture ini;
+    ini.write(kThreePrinters);
+    const QString trace = ini.dir() + "/trace.txt";
+    QProcess writer;
+    writer.start(strace, {"-f", "-y", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", trace,
+                          QCoreApplication::applicationFilePath(), "--progress-writer", ini.iniPath(), "1"});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(ini.value("PRINT_2/ProgressBarPercent").toInt(), 101);
+
+    QFile file(trace);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QString target = "\"" + ini.iniPath() + "\"";
+    int renameLine = -1;
+    QString copyName;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m =
+            QRegularExpression("rename\\w*\\(.*\"([^\"]+)\", .*" + QRegularExpression::escape(target) + "\\)")
+                .match(lines[i]);
+        if (m.hasMatch() && !lines[i].contains("= -1")) {
+            renameLine = i;
+            copyName = m.captured(1);
+        }
+    }
+    QVERIFY2(renameLine >= 0, qPrintable(lines.join('\n')));
+    bool copySynced = false;
+    for (int i = 0; i < renameLine; ++i)
+        copySynced |= QRegularExpression("f(data)?sync\\(\\d+<" + QRegularExpression::escape(copyName) + ">\\)")
+                          .match(lines[i])
+                          .hasMatch();
+    QVERIFY2(copySynced, qPrintable(lines.join('\n')));
+    bool folderSynced = false;
+    for (int i = renameLine + 1; i < lines.size(); ++i)
+        folderSynced |= lines[i].contains(QRegularExpression(
+            "fsync\\(\\d+<" + QRegularExpression::escape(QFileInfo(ini.iniPath()).absolutePath()) + ">\\)"));
+    QVERIFY2(folderSynced, qPrintable(lines.join('\n')));
 }
 
 // The writer process of writersInTwoProcessesLoseNothing.

@@ -62,6 +62,7 @@ private slots:
     void releaseCarriesThePackage();
     void secondRunStartsFromAFreshCopy();
     void roundTripThroughProgramsAndIndependentReader();
+    void helpAndNoDisplay();
 };
 
 void BuilderCommandLineTest::exitCodes_data()
@@ -122,9 +123,12 @@ void BuilderCommandLineTest::exitCodes()
     if (caseName == "listLengths")
         pids = "3a05";
 
+    QString cause;
     const int result =
-        BuilderCommandLine::run({"pkgbuilder", source, firmware, zip, names, vids, pids, version, "Alder"});
+        BuilderCommandLine::run({"pkgbuilder", source, firmware, zip, names, vids, pids, version, "Alder"}, &cause);
     QCOMPARE(result, exitCode);
+    // Every failure names its cause; success has none.
+    QCOMPARE(cause.isEmpty(), exitCode == 1);
     QCOMPARE(QFileInfo(zip).isFile(), exitCode == 1);
     // The work folder is removed after a successful zip; a failure after the copy leaves it behind.
     const bool beforeCopy =
@@ -229,21 +233,36 @@ void BuilderCommandLineTest::roundTripThroughProgramsAndIndependentReader()
     QVERIFY(writeFile(root + "/fw.bin", image));
     const QString zip = root + "/release.zip";
 
+    // A copy of pkgbuilder in a folder of its own, so its log is ours alone.
+    QTemporaryDir tools;
+    const QString pkgbuilder = tools.filePath("pkgbuilder");
+    QVERIFY(QFile::copy(kAppDir + "/pkgbuilder", pkgbuilder));
     QProcess builder;
-    builder.start(kAppDir + "/pkgbuilder", {root + "/RelApplication", root + "/fw.bin", zip, "TX8820QE,TX9",
-                                            "6d1f,6d1f", "3a05,3a06", "3.0.7", "Firwood"});
+    builder.start(pkgbuilder, {root + "/RelApplication", root + "/fw.bin", zip, "TX8820QE,TX9", "6d1f,6d1f",
+                               "3a05,3a06", "3.0.7", "Firwood"});
     QVERIFY(builder.waitForFinished(60000));
     QCOMPARE(exitCodeOf(builder), 1);
-    const QString log = QString::fromLocal8Bit(builder.readAllStandardError());
+    // Diagnostic lines go to the log beside the program, not to the terminal.
+    QCOMPARE(builder.readAllStandardOutput(), QByteArray());
+    QCOMPARE(builder.readAllStandardError(), QByteArray());
+    const QString logPath = tools.filePath("pkgbuilderLog.txt");
+    const QString log = QString::fromLocal8Bit(readFile(logPath));
     QVERIFY(log.contains("argv[0] is: "));
     QVERIFY(log.contains("argv[8] is: Firwood"));
     QVERIFY(log.contains("Library load success") || log.contains("Library load failed"));
+    QCOMPARE(QFileInfo(logPath).permissions() &
+                 (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
 
-    // A wrong call ends with its code as the process exit code too.
+    // A wrong call ends with its code as the process exit code too, and says why.
     QProcess refused;
-    refused.start(kAppDir + "/pkgbuilder", {root + "/RelApplication", root + "/fw.bin", zip, "A,B", "6d1f", "1"});
+    refused.start(pkgbuilder, {root + "/RelApplication", root + "/fw.bin", zip, "A,B", "6d1f", "1"});
     QVERIFY(refused.waitForFinished(60000));
     QCOMPARE(exitCodeOf(refused), -6);
+    QCOMPARE(refused.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromLocal8Bit(refused.readAllStandardError()),
+             QString("pkgbuilder: 2 model names, 1 VIDs and 1 PIDs: the three lists must have the same length. "
+                     "(exit code -6)\nRun \"pkgbuilder --help\" for the arguments.\n"));
 
     // The zipped release as the user gets it.
     QTemporaryDir release;
@@ -278,6 +297,33 @@ void BuilderCommandLineTest::roundTripThroughProgramsAndIndependentReader()
     QVERIFY(facts.contains(QString("payload %1\n").arg(5008)));
     QVERIFY(facts.contains("models 2\n"));
     QVERIFY(facts.contains("model TX9 6d1f 3a06 1\nmodel TX8820QE 6d1f 3a05 1\n"));
+}
+
+// --help prints the usage; without arguments and without a display the
+// program explains itself instead of aborting.
+void BuilderCommandLineTest::helpAndNoDisplay()
+{
+    QProcess help;
+    help.start(kAppDir + "/pkgbuilder", {"--help"});
+    QVERIFY(help.waitForFinished(30000));
+    QCOMPARE(help.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(help.exitCode(), 0);
+    const QString usage = QString::fromLocal8Bit(help.readAllStandardOutput());
+    QVERIFY(usage.startsWith("Usage: pkgbuilder SOURCE FIRMWARE ZIP NAMES VIDS PIDS VERSION TYPE\n"));
+    QVERIFY(usage.contains("Exit codes: 1 done;"));
+
+    QProcess headless;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    headless.setProcessEnvironment(environment);
+    headless.start(kAppDir + "/pkgbuilder", QStringList());
+    QVERIFY(headless.waitForFinished(30000));
+    QCOMPARE(headless.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(headless.exitCode(), 2);
+    const QString said = QString::fromLocal8Bit(headless.readAllStandardError());
+    QVERIFY2(said.startsWith("pkgbuilder: there is no display for the window;"), qPrintable(said));
+    QVERIFY(said.contains("Usage: pkgbuilder"));
 }
 
 QTEST_GUILESS_MAIN(BuilderCommandLineTest)

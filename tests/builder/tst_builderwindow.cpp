@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -56,6 +59,7 @@ private slots:
     void resetEmptiesTheListOnly();
     void startRefusesEmptyListAndUnreadableFirmware();
     void controlsAreNamedForAssistiveTools();
+    void otherLanguagesReadEnglish();
 
 private:
     void fill(const QString& name, const QString& vid, const QString& pid, const QString& size, const QString& version,
@@ -284,6 +288,40 @@ void BuilderWindowTest::controlsAreNamedForAssistiveTools()
         }
     }
     QCOMPARE(controls, 15);
+}
+
+// The window is written in Chinese; any other system language gets every
+// text of it in English, message boxes included.
+void BuilderWindowTest::otherLanguagesReadEnglish()
+{
+    QTranslator translator;
+    QVERIFY(!BuilderWindow::installTranslation(translator, QLocale::Chinese));
+    QVERIFY(BuilderWindow::installTranslation(translator, QLocale::French));
+    BuilderWindow window;
+    window.show();
+    QStringList texts;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        texts << button->text() << button->accessibleName();
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+        texts << field->accessibleName();
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    for (const QString& text : qAsConst(texts))
+        QVERIFY2(!han.match(text).hasMatch(), qPrintable(text));
+    QVERIFY(texts.contains("Firmware path"));
+    QVERIFY(texts.contains("Program to append to"));
+    QVERIFY(texts.contains("Browse..."));
+    QVERIFY(texts.contains("VID (hexadecimal)"));
+
+    MessageBoxAnswerer answerer;
+    auto* start = window.findChild<QPushButton*>("pbStart");
+    QVERIFY(start);
+    QCOMPARE(start->text(), QString("Start"));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList({"Invalid input."}));
+    QCOMPARE(answerer.buttons, QStringList({"OK"}));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(BuilderWindowTest)

@@ -92,6 +92,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(receiver.records.contains("SN-J2"), 20000);
     }
 
+    // A status reply shorter than the status block: only the bytes the printer
+    // sent count, what it did not send stays unknown (never read as zeros).
+    void shortStatusReply()
+    {
+        writeRegistry(m_iniPath, {usbPrinter("SN-C5"), usbPrinter("SN-C6")});
+        Receiver receiver(m_iniPath);
+        PrinterStatusThread worker;
+        connectWorker(worker, receiver);
+        worker.addUSBPrinter("SN-C5");
+        worker.addUSBPrinter("SN-C6");
+        worker.start();
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.records.size() == 2, 20000);
+        worker.stopPolling();
+        QVERIFY(worker.wait(10000));
+
+        const PRINT_INFORMATION two = receiver.records.value("SN-C5");
+        QCOMPARE(two.strPrintVersion, QString("2.3.0"));
+        QCOMPARE(two.iPrintStatus, -1);
+        QCOMPARE(two.iPrintConsumales, -1);
+        QCOMPARE(two.iCanUpgrade, 0);
+        const PRINT_INFORMATION forty = receiver.records.value("SN-C6");
+        QCOMPARE(forty.iPrintStatus, -1);
+        QCOMPARE(forty.iPrintConsumales, 70);
+        QCOMPARE(forty.iCanUpgrade, 0);
+        // Unknown values leave what was stored before.
+        QCOMPARE(stored(m_iniPath, 1, "iPrintConsumales").toInt(), 100);
+        QCOMPARE(stored(m_iniPath, 1, "iPrintStatus").toInt(), 2);
+        QCOMPARE(stored(m_iniPath, 2, "iPrintConsumales").toInt(), 70);
+        QCOMPARE(stored(m_iniPath, 2, "strPrintVersion").toString(), QString("2.4.0"));
+    }
+
     // A monitored printer that is unplugged: "usb connect failed" each pass, no record.
     void unpluggedPrinter()
     {

@@ -74,7 +74,7 @@ bool PrinterDevice::controlIn(int requestType, int request, int value, int index
             *reply = identityReply();
         } else {
             ++m_statusRequests;
-            *reply = m_spec.status;
+            *reply = m_spec.status.left(m_spec.statusLength);
         }
         *reply = reply->left(qMin(length, m_spec.replyLength));
         return true;

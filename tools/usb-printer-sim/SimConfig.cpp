@@ -112,6 +112,7 @@ bool SimConfig::load(const QString& path, QString* error)
         }
         d.identity = o.value("identity").toString(d.identity);
         d.replyLength = qBound(0, o.value("replyLength").toInt(256), 256);
+        d.statusLength = qBound(0, o.value("statusLength").toInt(256), 256);
         d.kernelDriver = o.value("kernelDriver").toBool(true);
         d.interfaces = interfaces(o.value("interfaces").toArray());
         const QJsonObject bulk = o.value("bulk").toObject();

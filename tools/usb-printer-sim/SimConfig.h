@@ -38,6 +38,7 @@ struct DeviceSpec
     QString identity = QStringLiteral("normal");
     // Bytes a vendor request answers with (a shorter reply than asked for).
     int replyLength = 256;
+    int statusLength = 256; // status replies are cut to this as well
     bool kernelDriver = true;
     QVector<InterfaceSpec> interfaces;
 
