@@ -1,21 +1,58 @@
 // Turns a help document written as HTML into the PDF that the Help button
-// opens: make-help <in.html> <out.pdf>
+// opens: make-help <in.html> <out.pdf> [<screenshots folder>]
+//
+// A screenshot is marked in the HTML as
+//   <!--shot name.png--> ... <img src="screenshot:name.png" ...> ... <!--/shot-->
+// When the folder holds name.png the picture is embedded; otherwise the whole
+// marked block (picture and caption) is left out, so the manual builds
+// before any screenshot exists.
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdio>
+
+namespace {
+const QString kScheme = QStringLiteral("screenshot:");
+
+// Embeds the screenshots present and drops the blocks of those missing.
+QString withScreenshots(QString html, const QString& folder, QTextDocument* document)
+{
+    static const QRegularExpression block(QStringLiteral("<!--shot ([^>]+?)-->(.*?)<!--/shot-->"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator it = block.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += html.midRef(last, match.capturedStart() - last);
+        last = match.capturedEnd();
+        const QString name = match.captured(1).trimmed();
+        const QImage image = folder.isEmpty() ? QImage() : QImage(QDir(folder).filePath(name));
+        if (image.isNull())
+            continue;
+        document->addResource(QTextDocument::ImageResource, QUrl(kScheme + name), image);
+        result += match.captured(2);
+    }
+    result += html.midRef(last);
+    return result;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-help <in.html> <out.pdf>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make-help <in.html> <out.pdf> [<screenshots folder>]\n");
         return 1;
     }
     QFile in(QString::fromLocal8Bit(argv[1]));
@@ -25,6 +62,7 @@ int main(int argc, char* argv[])
     }
     QTextStream stream(&in);
     stream.setCodec("UTF-8");
+    const QString screenshots = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -38,8 +76,10 @@ int main(int argc, char* argv[])
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSize(11);
     document.setDefaultFont(font);
-    document.setHtml(stream.readAll());
-    document.setPageSize(QSizeF(pdf.width(), pdf.height()));
+    document.setHtml(withScreenshots(stream.readAll(), screenshots, &document));
+    // No page size of our own: print() then lays the text out for the PDF's
+    // resolution, so 11 pt is 11 pt on the page (a size in the PDF's device
+    // pixels would shrink the text to a corner).
     document.print(&pdf);
     return 0;
 }
