@@ -3,7 +3,9 @@
 //     beside onesixtyone asking the same targets;
 //  2. SNMPv3 over 254 addresses with 10 live printers, on a veth subnet of a
 //     network namespace of its own, where silent addresses do not answer echoes
-//     (on loopback every address does).
+//     (on loopback every address does);
+//  3. the same search once 20 more addresses answer the echo but run no
+//     agent (silent SNMPv3 hosts), in the same run.
 #include "AddressSearch.h"
 #include "NetNamespace.h"
 #include "SnmpClass.h"
@@ -129,6 +131,14 @@ int main(int argc, char** argv)
         int candidates = 0;
         const qint64 ms = timeSearch(all.first(), all.last(), settings(false, true), &found, &candidates);
         printf("SNMPv3 search: %d addresses, %d printers found: %lld ms (target < 3000 ms)\n", candidates, found, ms);
+
+        const int silentHosts = 20;
+        for (int i = 0; i < silentHosts; ++i)
+            run({"addr", "add", all[i * 10 + 3] + "/32", "dev", "tv0"});
+        const qint64 silentMs = timeSearch(all.first(), all.last(), settings(false, true), &found, &candidates);
+        printf("SNMPv3 search, %d more addresses answering the echo without an agent: %d printers found: %lld ms "
+               "(target < 3000 ms)\n",
+               silentHosts, found, silentMs);
     }
     return 0;
 }

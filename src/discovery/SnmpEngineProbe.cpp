@@ -257,5 +257,7 @@ QHash<QString, QByteArray> SnmpEngineProbe::discover(const QStringList& addresse
     while (!pending.isEmpty() && !stopRequested() && !deadline.hasExpired())
         readAnswers(int(qMin<qint64>(kTurnMs, qMax<qint64>(deadline.remainingTime(), 1))));
     readAnswers(0);
+    qDebug() << "SNMPv3 engine discovery:" << engines.size() << "of" << asked.size() << "answered in"
+             << timeoutMs - qMax<qint64>(deadline.remainingTime(), 0) << "ms";
     return engines;
 }
