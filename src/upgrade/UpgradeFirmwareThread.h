@@ -23,6 +23,7 @@ public:
         SenderNotStarted = -102,
         SenderCrashed = -103,
         SenderTimedOut = -104,
+        FirmwareUnavailable = -105, // not downloaded, or not what the service announced
     };
 
     static constexpr int DefaultSenderTimeoutMinutes = 60;

@@ -152,7 +152,7 @@ QMap<QString, loadingDialogForUpgrade::PrinterRecord> loadingDialogForUpgrade::r
     if (!RegistryFile::exists(m_iniPath))
         return records;
     const auto settings = RegistryFile::open(m_iniPath);
-    *count = RegistryFile::readInt(*settings, QStringLiteral("PRINTNUM/count"));
+    *count = RegistryFile::printerCount(*settings);
     bool ok = false;
     const int configured = settings->value(QStringLiteral("PRINTNUM/TimeOut")).toInt(&ok);
     if (ok)
