@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -23,10 +24,16 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     SingleInstance instance(kInstanceId);
-    if (instance.sendMessage(kInstanceId, kMessageTimeoutMs))
+    // A second start says on the terminal what became of it.
+    if (instance.sendMessage(kInstanceId, kMessageTimeoutMs)) {
+        std::fputs("tivora is already running: the running one was brought to the front.\n", stderr);
         return 0;
+    }
     if (instance.isRunning()) {
-        instance.sendMessage(kInstanceId, kMessageTimeoutMs);
+        if (instance.sendMessage(kInstanceId, kMessageTimeoutMs))
+            std::fputs("tivora is already running: the running one was brought to the front.\n", stderr);
+        else
+            std::fputs("tivora is already running, but the running one did not answer.\n", stderr);
         return 0;
     }
 

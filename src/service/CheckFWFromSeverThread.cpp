@@ -10,15 +10,10 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace {
-// The registry never holds more groups than this.
-constexpr int kMaxPrinters = 1000;
-
 int printerCount(const QSettings& ini)
 {
-    return std::clamp(RegistryFile::readInt(ini, "PRINTNUM/count"), 0, kMaxPrinters);
+    return RegistryFile::printerCount(ini);
 }
 
 QString groupKey(int number, const char* key)

@@ -74,6 +74,9 @@ void TestTivoraProcess::secondStartWakesTheFirstAndLeaves()
     QVERIFY(second->waitForFinished(15000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
+    // One line on the terminal tells the user where their start went.
+    const QStringList said = QString::fromLocal8Bit(second->readAllStandardError()).split('\n');
+    QCOMPARE(said.filter("tivora is already running: the running one was brought to the front.").size(), 1);
     QVERIFY(waitForLog("SingleInstance: message from another start: \"TIVORAINSTANCE\""));
     // The second start wrote no banner of its own.
     QCOMPARE(log().count("--------------------- Init -----------------------"), 1);
