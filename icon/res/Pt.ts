@@ -69,6 +69,21 @@
         </message>
     </context>
     <context>
+        <name>FirmwareDetection</name>
+        <message>
+            <source>The upgrade service could not be reached for %1 printer(s).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 printer(s) have no newer firmware.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The upgrade service refused %1 printer(s): %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>PrintSearchDialog</name>
         <message>
             <source>Searching...</source>

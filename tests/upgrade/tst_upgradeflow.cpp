@@ -3,6 +3,7 @@
 // processes sending to printer-sim (127.161.0.x), results reported back.
 #include "AppConfig.h"
 #include "CheckFWFromSeverThread.h"
+#include "FirmwareDetection.h"
 #include "PrinterRegistry.h"
 #include "SenderTestBed.h"
 #include "ServiceSimProcess.h"
@@ -25,6 +26,8 @@ private slots:
     void downloadedFirmwareBatch();
     void cancelDuringDownload();
     void upgradablePrinters();
+    void detection_data();
+    void detection();
 
 private:
     // An application folder with quillon, a host without firmware and the printers.
@@ -185,6 +188,57 @@ void UpgradeFlowTest::upgradablePrinters()
     QCOMPARE(UpgradeBatch::upgradablePrinters(ini, {"A", "B", "D"}), (QMap<QString, QString>{{"A", "USB"}}));
     QCOMPARE(UpgradeBatch::upgradablePrinters(ini, {"C", "d"}),
              (QMap<QString, QString>{{"C", "10.0.0.3"}, {"d", "10.0.0.4"}}));
+}
+
+void UpgradeFlowTest::detection_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("stateAfter");
+    QTest::newRow("offered, a failed upgrade judged again") << "1.0.0"
+                                                            << "D-001" << true << "" << 4;
+    QTest::newRow("already the newest") << "2.0"
+                                        << "D-001" << true << "1 printer(s) have no newer firmware." << 4;
+    QTest::newRow("unknown to the service")
+        << "1.0.0"
+        << "X-404" << true << "The upgrade service refused 1 printer(s): unknown printer" << 4;
+    QTest::newRow("service unreachable") << "1.0.0"
+                                         << "D-001" << false
+                                         << "The upgrade service could not be reached for 1 printer(s)." << 1;
+}
+
+void UpgradeFlowTest::detection()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, serial);
+    QFETCH(bool, reachable);
+    QFETCH(QString, summary);
+    QFETCH(int, stateAfter);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    app.addPrinter("127.161.0.1", serial,
+                   {{"strPrintVersion", version}, {"strUpgradeState", UpgradeState::UpgradeFailed}});
+    {
+        QSettings ini(app.iniPath(), QSettings::IniFormat);
+        // Nothing listens on port 1 of this address: refused at once.
+        ini.setValue("Service/BaseUrl", reachable ? m_service->baseUrl() : "https://127.162.0.2:1");
+        ini.setValue("Service/CaCertificates", m_service->caPath());
+    }
+    AppConfig::instance().init(app.path());
+
+    FirmwareDetection detection;
+    QSignalSpy finished(&detection, &FirmwareDetection::finished);
+    QVERIFY(!detection.start({}));
+    QVERIFY(detection.start({serial}));
+    QVERIFY(detection.isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY(!detection.isRunning());
+    QVERIFY(detection.hasRun());
+    QCOMPARE(finished.at(0).at(1).toString(), summary);
+    QCOMPARE(detection.downloads().size(), summary.isEmpty() ? 1 : 0);
+    QCOMPARE(app.value("PRINT_1/strUpgradeState").toInt(), stateAfter);
 }
 
 QTEST_GUILESS_MAIN(UpgradeFlowTest)
