@@ -72,15 +72,15 @@
         <name>FirmwareDetection</name>
         <message>
             <source>The upgrade service could not be reached for %1 printer(s).</source>
-            <translation type="unfinished" />
+            <translation>有 %1 台打印机无法连接升级服务。</translation>
         </message>
         <message>
             <source>%1 printer(s) have no newer firmware.</source>
-            <translation type="unfinished" />
+            <translation>%1 台打印机没有更新的固件。</translation>
         </message>
         <message>
             <source>The upgrade service refused %1 printer(s): %2</source>
-            <translation type="unfinished" />
+            <translation>升级服务拒绝了 %1 台打印机：%2</translation>
         </message>
     </context>
     <context>

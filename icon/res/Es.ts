@@ -72,15 +72,15 @@
         <name>FirmwareDetection</name>
         <message>
             <source>The upgrade service could not be reached for %1 printer(s).</source>
-            <translation type="unfinished" />
+            <translation>No se pudo contactar con el servicio de actualización para %1 impresora(s).</translation>
         </message>
         <message>
             <source>%1 printer(s) have no newer firmware.</source>
-            <translation type="unfinished" />
+            <translation>%1 impresora(s) no tienen un firmware más reciente.</translation>
         </message>
         <message>
             <source>The upgrade service refused %1 printer(s): %2</source>
-            <translation type="unfinished" />
+            <translation>El servicio de actualización rechazó %1 impresora(s): %2</translation>
         </message>
     </context>
     <context>

@@ -72,15 +72,15 @@
         <name>FirmwareDetection</name>
         <message>
             <source>The upgrade service could not be reached for %1 printer(s).</source>
-            <translation type="unfinished" />
+            <translation>Le service de mise à jour n'a pas pu être joint pour %1 imprimante(s).</translation>
         </message>
         <message>
             <source>%1 printer(s) have no newer firmware.</source>
-            <translation type="unfinished" />
+            <translation>%1 imprimante(s) n'ont pas de micrologiciel plus récent.</translation>
         </message>
         <message>
             <source>The upgrade service refused %1 printer(s): %2</source>
-            <translation type="unfinished" />
+            <translation>Le service de mise à jour a refusé %1 imprimante(s) : %2</translation>
         </message>
     </context>
     <context>

@@ -72,15 +72,15 @@
         <name>FirmwareDetection</name>
         <message>
             <source>The upgrade service could not be reached for %1 printer(s).</source>
-            <translation type="unfinished" />
+            <translation>Impossibile raggiungere il servizio di aggiornamento per %1 stampante/i.</translation>
         </message>
         <message>
             <source>%1 printer(s) have no newer firmware.</source>
-            <translation type="unfinished" />
+            <translation>%1 stampante/i non hanno firmware più recente.</translation>
         </message>
         <message>
             <source>The upgrade service refused %1 printer(s): %2</source>
-            <translation type="unfinished" />
+            <translation>Il servizio di aggiornamento ha rifiutato %1 stampante/i: %2</translation>
         </message>
     </context>
     <context>

@@ -72,15 +72,15 @@
         <name>FirmwareDetection</name>
         <message>
             <source>The upgrade service could not be reached for %1 printer(s).</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível contatar o serviço de atualização para %1 impressora(s).</translation>
         </message>
         <message>
             <source>%1 printer(s) have no newer firmware.</source>
-            <translation type="unfinished" />
+            <translation>%1 impressora(s) não têm firmware mais recente.</translation>
         </message>
         <message>
             <source>The upgrade service refused %1 printer(s): %2</source>
-            <translation type="unfinished" />
+            <translation>O serviço de atualização recusou %1 impressora(s): %2</translation>
         </message>
     </context>
     <context>

@@ -72,15 +72,15 @@
         <name>FirmwareDetection</name>
         <message>
             <source>The upgrade service could not be reached for %1 printer(s).</source>
-            <translation type="unfinished" />
+            <translation>Не удалось связаться со службой обновления для принтеров: %1.</translation>
         </message>
         <message>
             <source>%1 printer(s) have no newer firmware.</source>
-            <translation type="unfinished" />
+            <translation>Для принтеров (%1) нет более новой микропрограммы.</translation>
         </message>
         <message>
             <source>The upgrade service refused %1 printer(s): %2</source>
-            <translation type="unfinished" />
+            <translation>Служба обновления отказала принтерам (%1): %2</translation>
         </message>
     </context>
     <context>
