@@ -188,7 +188,9 @@ int ParseFW::copyAndHash(QFile& file)
     // private copy, and only that copy is ever sent.
     const qint64 expected = file.size();
     const bool toPrivateFile = m_privateCopy->create(QDir::tempPath());
-    if (!toPrivateFile)
+    if (toPrivateFile)
+        m_privateCopy->reserve(expected);
+    else
         qDebug() << "the firmware file is copied into memory instead";
     Md5Stream md5;
     QByteArray buffer(int(kChunkSize), Qt::Uninitialized);

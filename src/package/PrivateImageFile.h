@@ -16,6 +16,9 @@ public:
 
     // False (with a log line) when no such file can be made in folder.
     bool create(const QString& folder);
+    // Sets aside room for about this many bytes, which makes the writes
+    // cheaper; the file's size stays what was written.
+    void reserve(qint64 length);
     // False (with a log line) when the bytes cannot all be written.
     bool append(const char* data, qint64 length);
     qint64 size() const { return m_size; }
@@ -25,6 +28,7 @@ public:
     const char* map();
 
 private:
+    void unmap();
     void close();
 
     qintptr m_handle = -1;

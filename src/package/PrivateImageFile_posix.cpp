@@ -35,6 +35,14 @@ bool PrivateImageFile::create(const QString& folder)
     return true;
 }
 
+void PrivateImageFile::reserve(qint64 length)
+{
+    // Blocks allocated up front spare the file system its per-page bookkeeping
+    // of delayed allocation; a refusal only costs that saving.
+    if (m_handle >= 0 && length > 0)
+        ::fallocate(int(m_handle), FALLOC_FL_KEEP_SIZE, 0, off_t(length));
+}
+
 bool PrivateImageFile::append(const char* data, qint64 length)
 {
     while (length > 0) {
@@ -56,10 +64,7 @@ const char* PrivateImageFile::map()
 {
     if (m_mapped && m_mappedSize == m_size)
         return static_cast<const char*>(m_mapped);
-    if (m_mapped)
-        ::munmap(m_mapped, size_t(m_mappedSize));
-    m_mapped = nullptr;
-    m_mappedSize = 0;
+    unmap();
     if (m_handle < 0 || m_size == 0)
         return nullptr;
     void* mapped = ::mmap(nullptr, size_t(m_size), PROT_READ, MAP_SHARED, int(m_handle), 0);
@@ -72,12 +77,17 @@ const char* PrivateImageFile::map()
     return static_cast<const char*>(m_mapped);
 }
 
-void PrivateImageFile::close()
+void PrivateImageFile::unmap()
 {
     if (m_mapped)
         ::munmap(m_mapped, size_t(m_mappedSize));
     m_mapped = nullptr;
     m_mappedSize = 0;
+}
+
+void PrivateImageFile::close()
+{
+    unmap();
     if (m_handle >= 0)
         ::close(int(m_handle));
     m_handle = -1;

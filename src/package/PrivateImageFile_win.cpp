@@ -28,6 +28,16 @@ bool PrivateImageFile::create(const QString& folder)
     return true;
 }
 
+void PrivateImageFile::reserve(qint64 length)
+{
+    if (m_handle < 0 || length <= 0)
+        return;
+    FILE_ALLOCATION_INFO allocation{};
+    allocation.AllocationSize.QuadPart = length;
+    // A refusal only costs the saving.
+    SetFileInformationByHandle(HANDLE(m_handle), FileAllocationInfo, &allocation, sizeof allocation);
+}
+
 bool PrivateImageFile::append(const char* data, qint64 length)
 {
     while (length > 0) {
@@ -48,13 +58,7 @@ const char* PrivateImageFile::map()
 {
     if (m_mapped && m_mappedSize == m_size)
         return static_cast<const char*>(m_mapped);
-    if (m_mapped)
-        UnmapViewOfFile(m_mapped);
-    if (m_mapping)
-        CloseHandle(HANDLE(m_mapping));
-    m_mapped = nullptr;
-    m_mapping = 0;
-    m_mappedSize = 0;
+    unmap();
     if (m_handle < 0 || m_size == 0)
         return nullptr;
     const HANDLE mapping = CreateFileMappingW(HANDLE(m_handle), nullptr, PAGE_READONLY, 0, 0, nullptr);
@@ -66,13 +70,14 @@ const char* PrivateImageFile::map()
     m_mapped = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
     if (!m_mapped) {
         qDebug() << "private image file not mapped: error" << GetLastError();
+        unmap();
         return nullptr;
     }
     m_mappedSize = m_size;
     return static_cast<const char*>(m_mapped);
 }
 
-void PrivateImageFile::close()
+void PrivateImageFile::unmap()
 {
     if (m_mapped)
         UnmapViewOfFile(m_mapped);
@@ -81,6 +86,11 @@ void PrivateImageFile::close()
     m_mapped = nullptr;
     m_mapping = 0;
     m_mappedSize = 0;
+}
+
+void PrivateImageFile::close()
+{
+    unmap();
     if (m_handle >= 0)
         CloseHandle(HANDLE(m_handle));
     m_handle = -1;
