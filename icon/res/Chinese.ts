@@ -87,7 +87,7 @@
         <name>PrintSearchDialog</name>
         <message>
             <source>Searching...</source>
-            <translation type="unfinished" />
+            <translation>正在搜索...</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -255,184 +255,215 @@
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>搜索打印机</translation>
         </message>
         <message>
             <source>Select search mode</source>
-            <translation type="unfinished" />
+            <translation>选择搜索方式</translation>
         </message>
         <message>
             <source>USB search</source>
-            <translation type="unfinished" />
+            <translation>USB搜索</translation>
         </message>
         <message>
             <source>IP search</source>
-            <translation type="unfinished" />
+            <translation>IP搜索</translation>
         </message>
         <message>
             <source>SNMPv1</source>
-            <translation type="unfinished" />
+            <translation>SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2</source>
-            <translation type="unfinished" />
+            <translation>SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3</translation>
         </message>
         <message>
             <source>SNMP search retry count</source>
-            <translation type="unfinished" />
+            <translation>SNMP搜索重试次数</translation>
         </message>
         <message>
             <source>SNMP search timeout time (seconds)</source>
-            <translation type="unfinished" />
+            <translation>SNMP搜索超时时间（秒）</translation>
         </message>
         <message>
             <source>SNMPv1 community</source>
-            <translation type="unfinished" />
+            <translation>SNMPv1团体名</translation>
         </message>
         <message>
             <source>SNMPv2 community</source>
-            <translation type="unfinished" />
+            <translation>SNMPv2团体名</translation>
         </message>
         <message>
             <source>SNMPv3 user name</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3用户名</translation>
         </message>
         <message>
             <source>SNMPv3 password</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3密码</translation>
         </message>
         <message>
             <source>SNMPv3 private key</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3私钥</translation>
         </message>
         <message>
             <source>IP address range search</source>
-            <translation type="unfinished" />
+            <translation>IP地址范围搜索</translation>
         </message>
         <message>
             <source>Fixed IP search</source>
-            <translation type="unfinished" />
+            <translation>指定IP搜索</translation>
         </message>
         <message>
             <source>Range start part %1</source>
-            <translation type="unfinished" />
+            <translation>范围起点第%1段</translation>
         </message>
         <message>
             <source>Range end part %1</source>
-            <translation type="unfinished" />
+            <translation>范围终点第%1段</translation>
         </message>
         <message>
             <source>Fixed address part %1</source>
-            <translation type="unfinished" />
+            <translation>指定地址第%1段</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished">确定</translation>
+            <translation>确定</translation>
         </message>
         <message>
             <source>Input</source>
-            <translation type="unfinished" />
+            <translation>请输入</translation>
         </message>
         <message>
             <source>Clear %1</source>
-            <translation type="unfinished" />
+            <translation>清除%1</translation>
         </message>
         <message>
             <source>Add Printer</source>
-            <translation type="unfinished" />
+            <translation>添加打印机</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>全选</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>搜索</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>添加</translation>
         </message>
         <message>
             <source>Found printers</source>
-            <translation type="unfinished" />
+            <translation>找到的打印机</translation>
         </message>
         <message>
             <source>Please select at least one SNMP version</source>
-            <translation type="unfinished" />
+            <translation>请至少选择一个SNMP版本</translation>
         </message>
         <message>
             <source>Please enter the correct IP address</source>
-            <translation type="unfinished" />
+            <translation>请输入正确的IP地址</translation>
         </message>
         <message>
             <source>SNMPV1 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>SNMPV1配置信息不能为空</translation>
         </message>
         <message>
             <source>SNMPV2 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>SNMPV2配置信息不能为空</translation>
         </message>
         <message>
             <source>SNMPV3 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>SNMPV3配置信息不能为空</translation>
         </message>
         <message>
             <source>The IP address you entered is out of range, and the maximum number of IPs supported is</source>
-            <translation type="unfinished" />
+            <translation>输入的IP地址超出范围，支持的最大IP数量为</translation>
         </message>
         <message>
             <source>Printer Search</source>
-            <translation type="unfinished" />
+            <translation>打印机搜索</translation>
         </message>
         <message>
             <source>Printer unavailable</source>
-            <translation type="unfinished" />
+            <translation>打印机不可用</translation>
         </message>
         <message>
             <source>No printer found</source>
-            <translation type="unfinished" />
+            <translation>未找到打印机</translation>
         </message>
         <message>
             <source>No printer was added: the printer list file %1 was not found.</source>
-            <translation type="unfinished" />
+            <translation>未添加打印机：找不到打印机列表文件 %1。</translation>
         </message>
         <message>
             <source>Configuration succeeded</source>
-            <translation type="unfinished" />
+            <translation>配置成功</translation>
         </message>
         <message>
             <source>The maximum number of monitored printers has been reached. Please delete and try again!</source>
-            <translation type="unfinished" />
+            <translation>已达到监控打印机的最大数量，请删除后重试！</translation>
         </message>
         <message>
             <source>Already existing printers</source>
-            <translation type="unfinished" />
+            <translation>已存在的打印机</translation>
         </message>
         <message>
             <source>Already exist, update or not?</source>
-            <translation type="unfinished" />
+            <translation>打印机已存在，是否更新？</translation>
         </message>
     </context>
     <context>
         <name>SearchResultDlg</name>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>序列号</translation>
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>选择 %1</translation>
         </message>
     </context>
     <context>
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UpgradeSession</name>
+        <message>
+            <source>Upgrade precautions:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No printers need updating</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please detect the firmware first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No firmware could be downloaded for these printers: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -505,43 +536,43 @@
         <name>WorkbookExport</name>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>编号</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>设备型号</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>连接方式</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>序列号</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>当前版本</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>新版本</translation>
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>升级状态</translation>
         </message>
         <message>
             <source>choose Dir</source>
-            <translation type="unfinished" />
+            <translation>选择文件夹</translation>
         </message>
         <message>
             <source>Export succeeded</source>
-            <translation type="unfinished" />
+            <translation>导出成功</translation>
         </message>
         <message>
             <source>The workbook %1 could not be saved: %2</source>
-            <translation type="unfinished" />
+            <translation>无法保存工作簿 %1：%2</translation>
         </message>
     </context>
     <context>
@@ -601,136 +632,32 @@
     <context>
         <name>mainView</name>
         <message>
-            <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation>Tivora 打印机固件升级工具</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>帮助</translation>
-        </message>
-        <message>
-            <source>No content,</source>
-            <translation>暂无内容，</translation>
-        </message>
-        <message>
-            <source>Click "Search for Printers"</source>
-            <translation>请点击“搜索打印机”</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to delete the selected devices?</source>
-            <translation>确定要删除所选设备吗？</translation>
-        </message>
-        <message>
-            <source>Search for printers</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Firmware detection</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>About</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Upgrade status filter</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Del</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Upgrade</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Per page</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Strip</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>First page</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Previous page</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Next page</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Last page</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Page number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Printers</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Select %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Total %1 item of data</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No program to open the help document was found. The document is here: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Firmware version No.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Version release time:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Changelog</source>
-            <translation type="unfinished" />
+            <translation>升级状态</translation>
         </message>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>编号</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>设备型号</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>连接方式</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>序列号</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>当前版本</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>新版本</translation>
         </message>
     </context>
 </TS>

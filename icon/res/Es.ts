@@ -87,7 +87,7 @@
         <name>PrintSearchDialog</name>
         <message>
             <source>Searching...</source>
-            <translation type="unfinished" />
+            <translation>Buscando...</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -255,184 +255,215 @@
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Buscar impresoras</translation>
         </message>
         <message>
             <source>Select search mode</source>
-            <translation type="unfinished" />
+            <translation>Seleccione el modo de búsqueda</translation>
         </message>
         <message>
             <source>USB search</source>
-            <translation type="unfinished" />
+            <translation>Búsqueda USB</translation>
         </message>
         <message>
             <source>IP search</source>
-            <translation type="unfinished" />
+            <translation>Búsqueda IP</translation>
         </message>
         <message>
             <source>SNMPv1</source>
-            <translation type="unfinished" />
+            <translation>SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2</source>
-            <translation type="unfinished" />
+            <translation>SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3</translation>
         </message>
         <message>
             <source>SNMP search retry count</source>
-            <translation type="unfinished" />
+            <translation>Número de reintentos de búsqueda SNMP</translation>
         </message>
         <message>
             <source>SNMP search timeout time (seconds)</source>
-            <translation type="unfinished" />
+            <translation>Tiempo de espera de la búsqueda SNMP (segundos)</translation>
         </message>
         <message>
             <source>SNMPv1 community</source>
-            <translation type="unfinished" />
+            <translation>Comunidad SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2 community</source>
-            <translation type="unfinished" />
+            <translation>Comunidad SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3 user name</source>
-            <translation type="unfinished" />
+            <translation>Nombre de usuario SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 password</source>
-            <translation type="unfinished" />
+            <translation>Contraseña SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 private key</source>
-            <translation type="unfinished" />
+            <translation>Clave privada SNMPv3</translation>
         </message>
         <message>
             <source>IP address range search</source>
-            <translation type="unfinished" />
+            <translation>Búsqueda por rango de direcciones IP</translation>
         </message>
         <message>
             <source>Fixed IP search</source>
-            <translation type="unfinished" />
+            <translation>Búsqueda por IP fija</translation>
         </message>
         <message>
             <source>Range start part %1</source>
-            <translation type="unfinished" />
+            <translation>Inicio del rango, parte %1</translation>
         </message>
         <message>
             <source>Range end part %1</source>
-            <translation type="unfinished" />
+            <translation>Fin del rango, parte %1</translation>
         </message>
         <message>
             <source>Fixed address part %1</source>
-            <translation type="unfinished" />
+            <translation>Dirección fija, parte %1</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished">Aceptar</translation>
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Input</source>
-            <translation type="unfinished" />
+            <translation>Introducir</translation>
         </message>
         <message>
             <source>Clear %1</source>
-            <translation type="unfinished" />
+            <translation>Borrar %1</translation>
         </message>
         <message>
             <source>Add Printer</source>
-            <translation type="unfinished" />
+            <translation>Agregar impresora</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar todo</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Buscar</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Agregar</translation>
         </message>
         <message>
             <source>Found printers</source>
-            <translation type="unfinished" />
+            <translation>Impresoras encontradas</translation>
         </message>
         <message>
             <source>Please select at least one SNMP version</source>
-            <translation type="unfinished" />
+            <translation>Seleccione al menos una versión de SNMP</translation>
         </message>
         <message>
             <source>Please enter the correct IP address</source>
-            <translation type="unfinished" />
+            <translation>Introduzca una dirección IP correcta</translation>
         </message>
         <message>
             <source>SNMPV1 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>La información de configuración de SNMPV1 no puede estar vacía</translation>
         </message>
         <message>
             <source>SNMPV2 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>La información de configuración de SNMPV2 no puede estar vacía</translation>
         </message>
         <message>
             <source>SNMPV3 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>La información de configuración de SNMPV3 no puede estar vacía</translation>
         </message>
         <message>
             <source>The IP address you entered is out of range, and the maximum number of IPs supported is</source>
-            <translation type="unfinished" />
+            <translation>La dirección IP introducida está fuera de rango; el número máximo de IP admitidas es</translation>
         </message>
         <message>
             <source>Printer Search</source>
-            <translation type="unfinished" />
+            <translation>Búsqueda de impresoras</translation>
         </message>
         <message>
             <source>Printer unavailable</source>
-            <translation type="unfinished" />
+            <translation>Impresora no disponible</translation>
         </message>
         <message>
             <source>No printer found</source>
-            <translation type="unfinished" />
+            <translation>No se encontró ninguna impresora</translation>
         </message>
         <message>
             <source>No printer was added: the printer list file %1 was not found.</source>
-            <translation type="unfinished" />
+            <translation>No se agregó ninguna impresora: no se encontró el archivo de la lista de impresoras %1.</translation>
         </message>
         <message>
             <source>Configuration succeeded</source>
-            <translation type="unfinished" />
+            <translation>Configuración correcta</translation>
         </message>
         <message>
             <source>The maximum number of monitored printers has been reached. Please delete and try again!</source>
-            <translation type="unfinished" />
+            <translation>Se alcanzó el número máximo de impresoras supervisadas. ¡Elimine alguna e inténtelo de nuevo!</translation>
         </message>
         <message>
             <source>Already existing printers</source>
-            <translation type="unfinished" />
+            <translation>Impresora ya existente</translation>
         </message>
         <message>
             <source>Already exist, update or not?</source>
-            <translation type="unfinished" />
+            <translation>Ya existe, ¿actualizar?</translation>
         </message>
     </context>
     <context>
         <name>SearchResultDlg</name>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de serie</translation>
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar %1</translation>
         </message>
     </context>
     <context>
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UpgradeSession</name>
+        <message>
+            <source>Upgrade precautions:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No printers need updating</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please detect the firmware first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No firmware could be downloaded for these printers: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -505,43 +536,43 @@
         <name>WorkbookExport</name>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>N.º</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Modelo del dispositivo</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de conexión</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de serie</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Versión actual</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Nueva versión</translation>
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>Estado de la actualización</translation>
         </message>
         <message>
             <source>choose Dir</source>
-            <translation type="unfinished" />
+            <translation>Elegir carpeta</translation>
         </message>
         <message>
             <source>Export succeeded</source>
-            <translation type="unfinished" />
+            <translation>Exportación correcta</translation>
         </message>
         <message>
             <source>The workbook %1 could not be saved: %2</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar el libro %1: %2</translation>
         </message>
     </context>
     <context>
@@ -622,7 +653,7 @@
         </message>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Buscar impresoras</translation>
         </message>
         <message>
             <source>Firmware detection</source>
@@ -634,7 +665,7 @@
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>Estado de la actualización</translation>
         </message>
         <message>
             <source>Upgrade status filter</source>
@@ -686,7 +717,7 @@
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar %1</translation>
         </message>
         <message>
             <source>Total %1 item of data</source>
@@ -710,27 +741,27 @@
         </message>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>N.º</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Modelo del dispositivo</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de conexión</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de serie</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Versión actual</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Nueva versión</translation>
         </message>
     </context>
 </TS>

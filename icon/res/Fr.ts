@@ -87,7 +87,7 @@
         <name>PrintSearchDialog</name>
         <message>
             <source>Searching...</source>
-            <translation type="unfinished" />
+            <translation>Recherche en cours...</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -255,184 +255,215 @@
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Rechercher des imprimantes</translation>
         </message>
         <message>
             <source>Select search mode</source>
-            <translation type="unfinished" />
+            <translation>Choisir le mode de recherche</translation>
         </message>
         <message>
             <source>USB search</source>
-            <translation type="unfinished" />
+            <translation>Recherche USB</translation>
         </message>
         <message>
             <source>IP search</source>
-            <translation type="unfinished" />
+            <translation>Recherche IP</translation>
         </message>
         <message>
             <source>SNMPv1</source>
-            <translation type="unfinished" />
+            <translation>SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2</source>
-            <translation type="unfinished" />
+            <translation>SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3</translation>
         </message>
         <message>
             <source>SNMP search retry count</source>
-            <translation type="unfinished" />
+            <translation>Nombre de tentatives de recherche SNMP</translation>
         </message>
         <message>
             <source>SNMP search timeout time (seconds)</source>
-            <translation type="unfinished" />
+            <translation>Délai d'attente de la recherche SNMP (secondes)</translation>
         </message>
         <message>
             <source>SNMPv1 community</source>
-            <translation type="unfinished" />
+            <translation>Communauté SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2 community</source>
-            <translation type="unfinished" />
+            <translation>Communauté SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3 user name</source>
-            <translation type="unfinished" />
+            <translation>Nom d'utilisateur SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 password</source>
-            <translation type="unfinished" />
+            <translation>Mot de passe SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 private key</source>
-            <translation type="unfinished" />
+            <translation>Clé privée SNMPv3</translation>
         </message>
         <message>
             <source>IP address range search</source>
-            <translation type="unfinished" />
+            <translation>Recherche par plage d'adresses IP</translation>
         </message>
         <message>
             <source>Fixed IP search</source>
-            <translation type="unfinished" />
+            <translation>Recherche par adresse IP fixe</translation>
         </message>
         <message>
             <source>Range start part %1</source>
-            <translation type="unfinished" />
+            <translation>Début de plage, partie %1</translation>
         </message>
         <message>
             <source>Range end part %1</source>
-            <translation type="unfinished" />
+            <translation>Fin de plage, partie %1</translation>
         </message>
         <message>
             <source>Fixed address part %1</source>
-            <translation type="unfinished" />
+            <translation>Adresse fixe, partie %1</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished">OK</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Input</source>
-            <translation type="unfinished" />
+            <translation>Saisir</translation>
         </message>
         <message>
             <source>Clear %1</source>
-            <translation type="unfinished" />
+            <translation>Effacer %1</translation>
         </message>
         <message>
             <source>Add Printer</source>
-            <translation type="unfinished" />
+            <translation>Ajouter une imprimante</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Tout sélectionner</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Rechercher</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Ajouter</translation>
         </message>
         <message>
             <source>Found printers</source>
-            <translation type="unfinished" />
+            <translation>Imprimantes trouvées</translation>
         </message>
         <message>
             <source>Please select at least one SNMP version</source>
-            <translation type="unfinished" />
+            <translation>Veuillez sélectionner au moins une version SNMP</translation>
         </message>
         <message>
             <source>Please enter the correct IP address</source>
-            <translation type="unfinished" />
+            <translation>Veuillez saisir une adresse IP correcte</translation>
         </message>
         <message>
             <source>SNMPV1 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Les informations de configuration SNMPV1 ne peuvent pas être vides</translation>
         </message>
         <message>
             <source>SNMPV2 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Les informations de configuration SNMPV2 ne peuvent pas être vides</translation>
         </message>
         <message>
             <source>SNMPV3 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Les informations de configuration SNMPV3 ne peuvent pas être vides</translation>
         </message>
         <message>
             <source>The IP address you entered is out of range, and the maximum number of IPs supported is</source>
-            <translation type="unfinished" />
+            <translation>L'adresse IP saisie est hors plage ; le nombre maximal d'adresses IP prises en charge est de</translation>
         </message>
         <message>
             <source>Printer Search</source>
-            <translation type="unfinished" />
+            <translation>Recherche d'imprimantes</translation>
         </message>
         <message>
             <source>Printer unavailable</source>
-            <translation type="unfinished" />
+            <translation>Imprimante indisponible</translation>
         </message>
         <message>
             <source>No printer found</source>
-            <translation type="unfinished" />
+            <translation>Aucune imprimante trouvée</translation>
         </message>
         <message>
             <source>No printer was added: the printer list file %1 was not found.</source>
-            <translation type="unfinished" />
+            <translation>Aucune imprimante ajoutée : le fichier de la liste des imprimantes %1 est introuvable.</translation>
         </message>
         <message>
             <source>Configuration succeeded</source>
-            <translation type="unfinished" />
+            <translation>Configuration réussie</translation>
         </message>
         <message>
             <source>The maximum number of monitored printers has been reached. Please delete and try again!</source>
-            <translation type="unfinished" />
+            <translation>Le nombre maximal d'imprimantes surveillées est atteint. Supprimez-en et réessayez !</translation>
         </message>
         <message>
             <source>Already existing printers</source>
-            <translation type="unfinished" />
+            <translation>Imprimante déjà existante</translation>
         </message>
         <message>
             <source>Already exist, update or not?</source>
-            <translation type="unfinished" />
+            <translation>Existe déjà, mettre à jour ?</translation>
         </message>
     </context>
     <context>
         <name>SearchResultDlg</name>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N° de série</translation>
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner %1</translation>
         </message>
     </context>
     <context>
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UpgradeSession</name>
+        <message>
+            <source>Upgrade precautions:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No printers need updating</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please detect the firmware first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No firmware could be downloaded for these printers: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -505,43 +536,43 @@
         <name>WorkbookExport</name>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>N°</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Modèle de l'appareil</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Type de connexion</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N° de série</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Version actuelle</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle version</translation>
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>État de la mise à niveau</translation>
         </message>
         <message>
             <source>choose Dir</source>
-            <translation type="unfinished" />
+            <translation>Choisir un dossier</translation>
         </message>
         <message>
             <source>Export succeeded</source>
-            <translation type="unfinished" />
+            <translation>Exportation réussie</translation>
         </message>
         <message>
             <source>The workbook %1 could not be saved: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossible d'enregistrer le classeur %1 : %2</translation>
         </message>
     </context>
     <context>
@@ -622,7 +653,7 @@
         </message>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Rechercher des imprimantes</translation>
         </message>
         <message>
             <source>Firmware detection</source>
@@ -634,7 +665,7 @@
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>État de la mise à niveau</translation>
         </message>
         <message>
             <source>Upgrade status filter</source>
@@ -686,7 +717,7 @@
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner %1</translation>
         </message>
         <message>
             <source>Total %1 item of data</source>
@@ -710,27 +741,27 @@
         </message>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>N°</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Modèle de l'appareil</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Type de connexion</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N° de série</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Version actuelle</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle version</translation>
         </message>
     </context>
 </TS>

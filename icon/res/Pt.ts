@@ -87,7 +87,7 @@
         <name>PrintSearchDialog</name>
         <message>
             <source>Searching...</source>
-            <translation type="unfinished" />
+            <translation>Pesquisando...</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -255,184 +255,215 @@
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Pesquisar impressoras</translation>
         </message>
         <message>
             <source>Select search mode</source>
-            <translation type="unfinished" />
+            <translation>Selecione o modo de pesquisa</translation>
         </message>
         <message>
             <source>USB search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisa USB</translation>
         </message>
         <message>
             <source>IP search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisa IP</translation>
         </message>
         <message>
             <source>SNMPv1</source>
-            <translation type="unfinished" />
+            <translation>SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2</source>
-            <translation type="unfinished" />
+            <translation>SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3</translation>
         </message>
         <message>
             <source>SNMP search retry count</source>
-            <translation type="unfinished" />
+            <translation>Número de tentativas da pesquisa SNMP</translation>
         </message>
         <message>
             <source>SNMP search timeout time (seconds)</source>
-            <translation type="unfinished" />
+            <translation>Tempo limite da pesquisa SNMP (segundos)</translation>
         </message>
         <message>
             <source>SNMPv1 community</source>
-            <translation type="unfinished" />
+            <translation>Comunidade SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2 community</source>
-            <translation type="unfinished" />
+            <translation>Comunidade SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3 user name</source>
-            <translation type="unfinished" />
+            <translation>Nome de usuário SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 password</source>
-            <translation type="unfinished" />
+            <translation>Senha SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 private key</source>
-            <translation type="unfinished" />
+            <translation>Chave privada SNMPv3</translation>
         </message>
         <message>
             <source>IP address range search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisa por intervalo de endereços IP</translation>
         </message>
         <message>
             <source>Fixed IP search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisa por IP fixo</translation>
         </message>
         <message>
             <source>Range start part %1</source>
-            <translation type="unfinished" />
+            <translation>Início do intervalo, parte %1</translation>
         </message>
         <message>
             <source>Range end part %1</source>
-            <translation type="unfinished" />
+            <translation>Fim do intervalo, parte %1</translation>
         </message>
         <message>
             <source>Fixed address part %1</source>
-            <translation type="unfinished" />
+            <translation>Endereço fixo, parte %1</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished">OK</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>Input</source>
-            <translation type="unfinished" />
+            <translation>Inserir</translation>
         </message>
         <message>
             <source>Clear %1</source>
-            <translation type="unfinished" />
+            <translation>Limpar %1</translation>
         </message>
         <message>
             <source>Add Printer</source>
-            <translation type="unfinished" />
+            <translation>Adicionar impressora</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Selecionar tudo</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisar</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Adicionar</translation>
         </message>
         <message>
             <source>Found printers</source>
-            <translation type="unfinished" />
+            <translation>Impressoras encontradas</translation>
         </message>
         <message>
             <source>Please select at least one SNMP version</source>
-            <translation type="unfinished" />
+            <translation>Selecione pelo menos uma versão do SNMP</translation>
         </message>
         <message>
             <source>Please enter the correct IP address</source>
-            <translation type="unfinished" />
+            <translation>Insira um endereço IP correto</translation>
         </message>
         <message>
             <source>SNMPV1 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>As informações de configuração do SNMPV1 não podem ficar vazias</translation>
         </message>
         <message>
             <source>SNMPV2 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>As informações de configuração do SNMPV2 não podem ficar vazias</translation>
         </message>
         <message>
             <source>SNMPV3 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>As informações de configuração do SNMPV3 não podem ficar vazias</translation>
         </message>
         <message>
             <source>The IP address you entered is out of range, and the maximum number of IPs supported is</source>
-            <translation type="unfinished" />
+            <translation>O endereço IP inserido está fora do intervalo; o número máximo de IPs suportados é</translation>
         </message>
         <message>
             <source>Printer Search</source>
-            <translation type="unfinished" />
+            <translation>Pesquisa de impressoras</translation>
         </message>
         <message>
             <source>Printer unavailable</source>
-            <translation type="unfinished" />
+            <translation>Impressora indisponível</translation>
         </message>
         <message>
             <source>No printer found</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma impressora encontrada</translation>
         </message>
         <message>
             <source>No printer was added: the printer list file %1 was not found.</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma impressora foi adicionada: o arquivo da lista de impressoras %1 não foi encontrado.</translation>
         </message>
         <message>
             <source>Configuration succeeded</source>
-            <translation type="unfinished" />
+            <translation>Configuração concluída</translation>
         </message>
         <message>
             <source>The maximum number of monitored printers has been reached. Please delete and try again!</source>
-            <translation type="unfinished" />
+            <translation>O número máximo de impressoras monitoradas foi atingido. Exclua alguma e tente novamente!</translation>
         </message>
         <message>
             <source>Already existing printers</source>
-            <translation type="unfinished" />
+            <translation>Impressora já existente</translation>
         </message>
         <message>
             <source>Already exist, update or not?</source>
-            <translation type="unfinished" />
+            <translation>Já existe, atualizar?</translation>
         </message>
     </context>
     <context>
         <name>SearchResultDlg</name>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de série</translation>
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Selecionar %1</translation>
         </message>
     </context>
     <context>
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UpgradeSession</name>
+        <message>
+            <source>Upgrade precautions:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No printers need updating</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please detect the firmware first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No firmware could be downloaded for these printers: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -505,43 +536,43 @@
         <name>WorkbookExport</name>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>N.º</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Modelo do dispositivo</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de conexão</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de série</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Versão atual</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Nova versão</translation>
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>Status da atualização</translation>
         </message>
         <message>
             <source>choose Dir</source>
-            <translation type="unfinished" />
+            <translation>Escolher pasta</translation>
         </message>
         <message>
             <source>Export succeeded</source>
-            <translation type="unfinished" />
+            <translation>Exportação concluída</translation>
         </message>
         <message>
             <source>The workbook %1 could not be saved: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar a pasta de trabalho %1: %2</translation>
         </message>
     </context>
     <context>
@@ -622,7 +653,7 @@
         </message>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Pesquisar impressoras</translation>
         </message>
         <message>
             <source>Firmware detection</source>
@@ -634,7 +665,7 @@
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>Status da atualização</translation>
         </message>
         <message>
             <source>Upgrade status filter</source>
@@ -686,7 +717,7 @@
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Selecionar %1</translation>
         </message>
         <message>
             <source>Total %1 item of data</source>
@@ -710,27 +741,27 @@
         </message>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>N.º</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Modelo do dispositivo</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo de conexão</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de série</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Versão atual</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Nova versão</translation>
         </message>
     </context>
 </TS>

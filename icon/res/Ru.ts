@@ -87,7 +87,7 @@
         <name>PrintSearchDialog</name>
         <message>
             <source>Searching...</source>
-            <translation type="unfinished" />
+            <translation>Идёт поиск...</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -255,184 +255,215 @@
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Поиск принтеров</translation>
         </message>
         <message>
             <source>Select search mode</source>
-            <translation type="unfinished" />
+            <translation>Выберите способ поиска</translation>
         </message>
         <message>
             <source>USB search</source>
-            <translation type="unfinished" />
+            <translation>Поиск по USB</translation>
         </message>
         <message>
             <source>IP search</source>
-            <translation type="unfinished" />
+            <translation>Поиск по IP</translation>
         </message>
         <message>
             <source>SNMPv1</source>
-            <translation type="unfinished" />
+            <translation>SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2</source>
-            <translation type="unfinished" />
+            <translation>SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3</source>
-            <translation type="unfinished" />
+            <translation>SNMPv3</translation>
         </message>
         <message>
             <source>SNMP search retry count</source>
-            <translation type="unfinished" />
+            <translation>Число повторов поиска SNMP</translation>
         </message>
         <message>
             <source>SNMP search timeout time (seconds)</source>
-            <translation type="unfinished" />
+            <translation>Время ожидания поиска SNMP (секунды)</translation>
         </message>
         <message>
             <source>SNMPv1 community</source>
-            <translation type="unfinished" />
+            <translation>Сообщество SNMPv1</translation>
         </message>
         <message>
             <source>SNMPv2 community</source>
-            <translation type="unfinished" />
+            <translation>Сообщество SNMPv2</translation>
         </message>
         <message>
             <source>SNMPv3 user name</source>
-            <translation type="unfinished" />
+            <translation>Имя пользователя SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 password</source>
-            <translation type="unfinished" />
+            <translation>Пароль SNMPv3</translation>
         </message>
         <message>
             <source>SNMPv3 private key</source>
-            <translation type="unfinished" />
+            <translation>Закрытый ключ SNMPv3</translation>
         </message>
         <message>
             <source>IP address range search</source>
-            <translation type="unfinished" />
+            <translation>Поиск по диапазону IP-адресов</translation>
         </message>
         <message>
             <source>Fixed IP search</source>
-            <translation type="unfinished" />
+            <translation>Поиск по заданному IP-адресу</translation>
         </message>
         <message>
             <source>Range start part %1</source>
-            <translation type="unfinished" />
+            <translation>Начало диапазона, часть %1</translation>
         </message>
         <message>
             <source>Range end part %1</source>
-            <translation type="unfinished" />
+            <translation>Конец диапазона, часть %1</translation>
         </message>
         <message>
             <source>Fixed address part %1</source>
-            <translation type="unfinished" />
+            <translation>Заданный адрес, часть %1</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished">ОК</translation>
+            <translation>ОК</translation>
         </message>
         <message>
             <source>Input</source>
-            <translation type="unfinished" />
+            <translation>Введите</translation>
         </message>
         <message>
             <source>Clear %1</source>
-            <translation type="unfinished" />
+            <translation>Очистить: %1</translation>
         </message>
         <message>
             <source>Add Printer</source>
-            <translation type="unfinished" />
+            <translation>Добавить принтер</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Выбрать все</translation>
         </message>
         <message>
             <source>Search</source>
-            <translation type="unfinished" />
+            <translation>Поиск</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Добавить</translation>
         </message>
         <message>
             <source>Found printers</source>
-            <translation type="unfinished" />
+            <translation>Найденные принтеры</translation>
         </message>
         <message>
             <source>Please select at least one SNMP version</source>
-            <translation type="unfinished" />
+            <translation>Выберите хотя бы одну версию SNMP</translation>
         </message>
         <message>
             <source>Please enter the correct IP address</source>
-            <translation type="unfinished" />
+            <translation>Введите правильный IP-адрес</translation>
         </message>
         <message>
             <source>SNMPV1 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Параметры SNMPV1 не могут быть пустыми</translation>
         </message>
         <message>
             <source>SNMPV2 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Параметры SNMPV2 не могут быть пустыми</translation>
         </message>
         <message>
             <source>SNMPV3 configuration information cannot be empty</source>
-            <translation type="unfinished" />
+            <translation>Параметры SNMPV3 не могут быть пустыми</translation>
         </message>
         <message>
             <source>The IP address you entered is out of range, and the maximum number of IPs supported is</source>
-            <translation type="unfinished" />
+            <translation>Введённый IP-адрес вне допустимого диапазона; максимальное число поддерживаемых IP-адресов:</translation>
         </message>
         <message>
             <source>Printer Search</source>
-            <translation type="unfinished" />
+            <translation>Поиск принтеров</translation>
         </message>
         <message>
             <source>Printer unavailable</source>
-            <translation type="unfinished" />
+            <translation>Принтер недоступен</translation>
         </message>
         <message>
             <source>No printer found</source>
-            <translation type="unfinished" />
+            <translation>Принтеры не найдены</translation>
         </message>
         <message>
             <source>No printer was added: the printer list file %1 was not found.</source>
-            <translation type="unfinished" />
+            <translation>Принтеры не добавлены: файл списка принтеров %1 не найден.</translation>
         </message>
         <message>
             <source>Configuration succeeded</source>
-            <translation type="unfinished" />
+            <translation>Настройка выполнена</translation>
         </message>
         <message>
             <source>The maximum number of monitored printers has been reached. Please delete and try again!</source>
-            <translation type="unfinished" />
+            <translation>Достигнуто максимальное число отслеживаемых принтеров. Удалите лишние и повторите попытку!</translation>
         </message>
         <message>
             <source>Already existing printers</source>
-            <translation type="unfinished" />
+            <translation>Принтер уже существует</translation>
         </message>
         <message>
             <source>Already exist, update or not?</source>
-            <translation type="unfinished" />
+            <translation>Уже существует. Обновить?</translation>
         </message>
     </context>
     <context>
         <name>SearchResultDlg</name>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Выбрать %1</translation>
         </message>
     </context>
     <context>
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UpgradeSession</name>
+        <message>
+            <source>Upgrade precautions:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No printers need updating</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please detect the firmware first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No firmware could be downloaded for these printers: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -505,43 +536,43 @@
         <name>WorkbookExport</name>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>№</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Модель устройства</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Тип подключения</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Текущая версия</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Новая версия</translation>
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>Состояние обновления</translation>
         </message>
         <message>
             <source>choose Dir</source>
-            <translation type="unfinished" />
+            <translation>Выберите папку</translation>
         </message>
         <message>
             <source>Export succeeded</source>
-            <translation type="unfinished" />
+            <translation>Экспорт выполнен</translation>
         </message>
         <message>
             <source>The workbook %1 could not be saved: %2</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить книгу %1: %2</translation>
         </message>
     </context>
     <context>
@@ -622,7 +653,7 @@
         </message>
         <message>
             <source>Search for printers</source>
-            <translation type="unfinished" />
+            <translation>Поиск принтеров</translation>
         </message>
         <message>
             <source>Firmware detection</source>
@@ -634,7 +665,7 @@
         </message>
         <message>
             <source>Upgrade status</source>
-            <translation type="unfinished" />
+            <translation>Состояние обновления</translation>
         </message>
         <message>
             <source>Upgrade status filter</source>
@@ -686,7 +717,7 @@
         </message>
         <message>
             <source>Select %1</source>
-            <translation type="unfinished" />
+            <translation>Выбрать %1</translation>
         </message>
         <message>
             <source>Total %1 item of data</source>
@@ -710,27 +741,27 @@
         </message>
         <message>
             <source>ID</source>
-            <translation type="unfinished" />
+            <translation>№</translation>
         </message>
         <message>
             <source>Device model</source>
-            <translation type="unfinished" />
+            <translation>Модель устройства</translation>
         </message>
         <message>
             <source>Connect Type</source>
-            <translation type="unfinished" />
+            <translation>Тип подключения</translation>
         </message>
         <message>
             <source>Serial No.</source>
-            <translation type="unfinished" />
+            <translation>Серийный номер</translation>
         </message>
         <message>
             <source>Current Version</source>
-            <translation type="unfinished" />
+            <translation>Текущая версия</translation>
         </message>
         <message>
             <source>New version</source>
-            <translation type="unfinished" />
+            <translation>Новая версия</translation>
         </message>
     </context>
 </TS>
