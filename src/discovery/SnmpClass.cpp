@@ -183,50 +183,52 @@ void SnmpClass::sendRequests()
     // v1 and v2c requests go out first, so that their time-outs run while
     // the SNMPv3 engines are being discovered.
     QStringList v3Addresses;
-    for (int i = 0; i < m_hosts.size(); ++i) {
-        if (m_hosts[i]->version == SNMP_VERSION_3) {
-            v3Addresses.append(QString::fromUtf8(m_hosts[i]->peer));
-            continue;
+    QHash<QString, QByteArray> engines;
+    for (const bool v3Turn : {false, true}) {
+        if (v3Turn)
+            engines = discoverEngines(v3Addresses);
+        for (int i = 0; i < m_hosts.size(); ++i) {
+            const bool v3 = m_hosts[i]->version == SNMP_VERSION_3;
+            if (v3 != v3Turn) {
+                if (v3)
+                    v3Addresses.append(QString::fromUtf8(m_hosts[i]->peer));
+                continue;
+            }
+            if (stopRequested())
+                break;
+            TargetContext& target = m_targets[size_t(i)];
+            target.client = this;
+            target.host = m_hosts[i];
+            if (v3)
+                openV3Session(target, engines);
+            else
+                openSession(target);
+            if (target.host->session)
+                sendAll(target, v3ResendBudget);
         }
-        if (stopRequested())
-            break;
-        TargetContext& target = m_targets[size_t(i)];
-        target.client = this;
-        target.host = m_hosts[i];
-        openSession(target);
-        if (target.host->session)
-            sendAll(target, v3ResendBudget);
-    }
-    const QHash<QString, QByteArray> engines = discoverEngines(v3Addresses);
-    for (int i = 0; i < m_hosts.size(); ++i) {
-        if (m_hosts[i]->version != SNMP_VERSION_3)
-            continue;
-        if (stopRequested())
-            break;
-        TargetContext& target = m_targets[size_t(i)];
-        target.client = this;
-        target.host = m_hosts[i];
-        const QString address = QString::fromUtf8(target.host->peer);
-        const auto engine = engines.constFind(address);
-        if (engine != engines.cend()) {
-            openSession(target, *engine);
-        } else if (isPlainIPv4(address)) {
-            // Its agent did not answer the discovery: a session would only
-            // repeat that wait inside the library.
-            qDebug() << "SNMPv3 engine ID not found:" << address;
-            qDebug() << "snmp_open() error";
-            target.unusable = true;
-        } else {
-            // A peer the discovery cannot address: the library probes it.
-            openSession(target);
-        }
-        if (target.host->session)
-            sendAll(target, v3ResendBudget);
     }
     // Targets never reached because of a stop count as ended too.
     for (TargetContext& target : m_targets) {
         if (!target.host)
             target.unusable = true;
+    }
+}
+
+void SnmpClass::openV3Session(TargetContext& target, const QHash<QString, QByteArray>& engines)
+{
+    const QString address = QString::fromUtf8(target.host->peer);
+    const auto engine = engines.constFind(address);
+    if (engine != engines.cend()) {
+        openSession(target, *engine);
+    } else if (isPlainIPv4(address)) {
+        // Its agent did not answer the discovery: a session would only
+        // repeat that wait inside the library.
+        qDebug() << "SNMPv3 engine ID not found:" << address;
+        qDebug() << "snmp_open() error";
+        target.unusable = true;
+    } else {
+        // A peer the discovery cannot address: the library probes it.
+        openSession(target);
     }
 }
 

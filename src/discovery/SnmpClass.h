@@ -68,6 +68,9 @@ private:
     // With an engine ID, an SNMPv3 session is opened for that engine without
     // the library's own discovery.
     void openSession(TargetContext& target, const QByteArray& engineId = QByteArray());
+    // Opens an SNMPv3 target with its discovered engine; one whose agent did
+    // not answer the discovery is not opened and counts as ended.
+    void openV3Session(TargetContext& target, const QHash<QString, QByteArray>& engines);
     QHash<QString, QByteArray> discoverEngines(const QStringList& addresses) const;
     static bool isPlainIPv4(const QString& peer);
     void sendAll(TargetContext& target, int& v3ResendBudget);
