@@ -26,7 +26,9 @@ bool readWhole(const QString& path, QByteArray* bytes)
     return file.error() == QFileDevice::NoError;
 }
 
-// Calls `visit(number, start, length)` for every line; line ends are \n, \r\n or \r.
+// Calls `visit(number, start, length, next)` for every line: its 1-based number, where it
+// starts, its length without the line end, and where the next line starts.
+// Line ends are \n, \r\n or \r.
 template <typename Visit> void forEachLine(const QByteArray& text, Visit visit)
 {
     int start = 0;
