@@ -3,6 +3,7 @@
 #include "BuilderCommandLine.h"
 #include "BuilderWindow.h"
 #include "DiagnosticLog.h"
+#include "DisplayAvailable.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,17 +12,6 @@
 #include <cstdio>
 
 namespace {
-// Without a display the window cannot open, and Qt would abort.
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
-           qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 bool isHelp(const QString& argument)
 {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == QLatin1String("/?");

@@ -48,6 +48,7 @@ private slots:
     void startsTheFirstCandidateThatRuns();
     void neitherStartsShowsOneMessage();
     void messageBoxCarriesTextAndCaption();
+    void withoutDisplayTheMessageGoesToTheTerminal();
 };
 
 void LauncherTest::startsTheFirstCandidateThatRuns_data()
@@ -126,6 +127,25 @@ void LauncherTest::messageBoxCarriesTextAndCaption()
     QCOMPARE(text, "Can not find target program:  " + kProgram);
     QCOMPARE(caption, QString("TivoraLauncherTarget.exe"));
     QCOMPARE(buttons, 1);
+}
+
+// Started where no window can open, setup still ends normally and says on
+// the terminal what it would have shown.
+void LauncherTest::withoutDisplayTheMessageGoesToTheTerminal()
+{
+    QTemporaryDir dir;
+    QProcess setup;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    setup.setProcessEnvironment(environment);
+    setup.setWorkingDirectory(dir.path());
+    setup.start(QStringLiteral(TIVORA_APP_DIR "/setup"), QStringList());
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(setup.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(setup.readAllStandardError()),
+             "TivoraLauncherTarget.exe: Can not find target program:  " + kProgram + "\n");
 }
 
 QTEST_MAIN(LauncherTest)
