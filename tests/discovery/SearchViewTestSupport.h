@@ -1,10 +1,9 @@
 #pragma once
 
-// What the search view tests share: finding the view's controls, typing into
-// whichever field has the focus, and answering the message boxes the view
-// opens modally, as a user would (Return confirms, Escape cancels).
+// What the search view tests share: finding the view's controls and typing
+// into whichever field has the focus.
 
-#include "CustomMsgBoxDlg.h"
+#include "BoxAnswerer.h"
 #include "SearchConfigView.h"
 
 #include <QAbstractButton>
@@ -13,14 +12,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QTimer>
 #include <QtTest>
 
 namespace SearchViewTest {
+using BoxAnswerer = ::BoxAnswerer;
+
 template <typename T> T* control(QWidget* view, const char* objectName)
 {
     T* widget = view->findChild<T*>(QLatin1String(objectName));
@@ -64,43 +61,4 @@ inline void typeIntoFocus(const QString& text)
     }
 }
 
-// Answers every modal box the view opens, in order: true confirms (Return),
-// false cancels (Escape). Keeps the texts it saw.
-class BoxAnswerer : public QObject
-{
-public:
-    explicit BoxAnswerer(QList<bool> answers = {}) : m_answers(std::move(answers))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &BoxAnswerer::poll);
-        m_timer.start(10);
-    }
-    QStringList texts() const { return m_texts; }
-    // The plain text of every box, for comparisons.
-    QString joined() const { return m_texts.join(QLatin1Char('|')); }
-
-private:
-    void poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last || !modal->isVisible())
-            return;
-        if (auto* box = qobject_cast<CustomMsgBoxDlg*>(modal)) {
-            m_last = modal;
-            QTextDocument document;
-            document.setHtml(box->contentText());
-            m_texts.append(document.toPlainText());
-            const bool confirm = m_answers.isEmpty() ? true : m_answers.takeFirst();
-            QTest::keyClick(box, confirm ? Qt::Key_Return : Qt::Key_Escape);
-        } else if (auto* warning = qobject_cast<QMessageBox*>(modal)) {
-            m_last = modal;
-            m_texts.append(warning->text());
-            warning->buttons().first()->click();
-        }
-    }
-
-    QList<bool> m_answers;
-    QStringList m_texts;
-    QPointer<QWidget> m_last;
-    QTimer m_timer;
-};
 } // namespace SearchViewTest

@@ -365,6 +365,39 @@ private slots:
         QVERIFY(last->parentWidget()->styleSheet().contains("#D4D4D4"));
     }
 
+    // Opened over a main window: modal and centred. Tab walks the page in
+    // order, and Return in a field starts the search.
+    void keyboardAndPlacement()
+    {
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 100, 1000, 600);
+        mainWindow.show();
+        SearchConfigView view(&mainWindow, m_ini);
+        view.showCentredOver(&mainWindow);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QCOMPARE(view.windowModality(), Qt::ApplicationModal);
+        QVERIFY((view.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength() <= 2);
+
+        auto* range = control<QRadioButton>(&view, "radioButton_AddressRange");
+        QTest::mouseClick(range, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), range);
+        QStringList order;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(order, QStringList({"lineEdit1_2", "lineEdit2_2", "lineEdit3_2", "lineEdit4_2", "lineEdit1_3",
+                                     "lineEdit2_3", "lineEdit3_3", "lineEdit4_3", "pbAccept"}));
+
+        QSignalSpy started(&view, &SearchConfigView::startNetSnmpSearch);
+        configure(&view, V2);
+        typeAddress(&view, kStartParts, "127.150.1.1");
+        typeAddress(&view, kEndParts, "127.150.1.3");
+        QTest::keyClick(control<QLineEdit>(&view, "lineEdit4_3"), Qt::Key_Return);
+        QCOMPARE(started.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!searchDialogOpen(&view) && view.rowCount() == 1, 20000);
+    }
+
     // The checks of "OK" in their order; the first failure is the only
     // message and nothing starts.
     void validation_data()

@@ -2,7 +2,7 @@
 // libxlsxwriter, the folder question answered through its seam, the message
 // box answered from the keyboard, and the workbook read back with openpyxl.
 
-#include "CustomMsgBoxDlg.h"
+#include "BoxAnswerer.h"
 #include "DimmingMask.h"
 #include "FolderDialog.h"
 #include "LogCapture.h"
@@ -68,25 +68,6 @@ private:
     QString m_ini;
     QString m_out;
 
-    // Answers the next message box with Return and keeps its text.
-    QString answerMessageBox(const std::function<void()>& action)
-    {
-        QString seen;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&seen, &poll] {
-            if (auto* box = qobject_cast<CustomMsgBoxDlg*>(QApplication::activeModalWidget())) {
-                QTextDocument document;
-                document.setHtml(box->contentText());
-                seen = document.toPlainText();
-                poll.stop();
-                QTest::keyClick(box, Qt::Key_Return);
-            }
-        });
-        poll.start(10);
-        action();
-        return seen;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -94,6 +75,8 @@ private slots:
         m_ini = m_dir.filePath("print.ini");
         m_out = m_dir.filePath("out");
         QVERIFY(QDir().mkpath(m_out));
+        QFile plainFile(m_dir.filePath("a<b>&c"));
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
         QSettings ini(m_ini, QSettings::IniFormat);
         ini.setValue("PRINTNUM/count", 4);
         const QList<QStringList> printers{
@@ -135,11 +118,10 @@ private slots:
         probe.start(5);
 
         FolderDialog::answerNextWith(m_out);
-        WorkbookExport::Outcome outcome;
-        const QString message = answerMessageBox([&] {
-            outcome = WorkbookExport(m_ini).run(&mainView, mask, 4, {"SN-4", "SN-3", "SN-2", "SN-9"});
-        });
-        QCOMPARE(message, QString("Export succeeded"));
+        BoxAnswerer answerer;
+        const WorkbookExport::Outcome outcome =
+            WorkbookExport(m_ini).run(&mainView, mask, 4, {"SN-4", "SN-3", "SN-2", "SN-9"});
+        QCOMPARE(answerer.texts(), QStringList{"Export succeeded"});
         QVERIFY(maskShownDuringBox);
         QVERIFY(!mask->isVisible());
         QCOMPARE(int(outcome.status), int(WorkbookExport::Status::Written));
@@ -246,8 +228,9 @@ private slots:
                                    << "";
         QTest::newRow("no print.ini") << "out" << false << int(WorkbookExport::Status::NoRegistry) << ""
                                       << "strProfile is not exist!";
+        // A plain file where the folder should be; its name carries mark-up.
         QTest::newRow("folder is a file")
-            << "print.ini" << true << int(WorkbookExport::Status::SaveFailed) << "The workbook %1 could not be saved: "
+            << "a<b>&c" << true << int(WorkbookExport::Status::SaveFailed) << "The workbook %1 could not be saved: "
             << "Export failed:";
     }
     void endsEarly()
@@ -264,9 +247,9 @@ private slots:
         if (iniPresent)
             FolderDialog::answerNextWith(folder.isEmpty() ? QString() : m_dir.filePath(folder));
         const QString ini = iniPresent ? m_ini : m_dir.filePath("missing.ini");
-        WorkbookExport::Outcome outcome;
-        const QString shown =
-            answerMessageBox([&] { outcome = WorkbookExport(ini).run(&mainView, nullptr, 4, {"SN-1"}); });
+        BoxAnswerer answerer;
+        const WorkbookExport::Outcome outcome = WorkbookExport(ini).run(&mainView, nullptr, 4, {"SN-1"});
+        const QString shown = answerer.texts().join('|');
         QCOMPARE(int(outcome.status), status);
         QVERIFY(QDir(m_out).entryList(QDir::Files).isEmpty());
         if (message.isEmpty()) {

@@ -508,7 +508,10 @@ void SearchConfigView::on_pbAccept_clicked()
         return;
     }
     // Enumerated for every IP search, so a broadcast address typed for the
-    // first search is known as one.
+    // first search is known as one. A broadcast run still ending must not
+    // see its targets change under it.
+    m_searchThread->stopSearch();
+    m_searchThread->wait();
     enumerateLocalInterfaces();
 
     const auto empty = [](QLineEdit* const parts[4]) {
@@ -811,6 +814,15 @@ void SearchConfigView::on_pushButtonAddAll_clicked()
     }
     emit PrintSearchClose();
     close();
+}
+
+void SearchConfigView::showCentredOver(QWidget* window)
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (window)
+        move(window->frameGeometry().center() - rect().center());
+    activateWindow();
 }
 
 void SearchConfigView::toClose()

@@ -44,6 +44,9 @@ public:
     QList<PRINT_INFORMATION> foundRecords() const { return m_foundRecords; }
     int rowCount() const { return m_rows.size(); }
 
+    // Shows the view application-modal, centred over the main window.
+    void showCentredOver(QWidget* window);
+
     void done(int result) override;
 
 signals:
