@@ -142,19 +142,25 @@ void AddressSearch::startWorker(const QList<PRINTER_SNMP_INFO>& targets)
     worker->start(QThread::InheritPriority);
 }
 
+PRINT_INFORMATION AddressSearch::withSearchSettings(const PRINT_INFORMATION& info, const PRINTER_SNMP_INFO& settings)
+{
+    PRINT_INFORMATION record = info;
+    record.iSnmpv1_Enable = settings.Snmpv1_Enable;
+    record.iSnmpv2_Enable = settings.Snmpv2_Enable;
+    record.iSnmpv3_Enable = settings.Snmpv3_Enable;
+    record.strSnmpv1CommunityName = settings.strSnmpv1CommunityName;
+    record.strSnmpv2CommunityName = settings.strSnmpv2CommunityName;
+    record.strSnmpv3UserName = settings.strSnmpv3UserName;
+    record.strSnmpv3Password = settings.strSnmpv3Password;
+    record.strSnmpv3PrivateKey = settings.strSnmpv3PrivateKey;
+    record.iSnmpTimeout = settings.iTimeout;
+    record.iSnmpRetries = settings.iRetries - 1;
+    return record;
+}
+
 void AddressSearch::set_ForwardPrinterInfo_SLOT(PRINT_INFORMATION& info)
 {
-    PRINT_INFORMATION nInfotmp = info;
-    nInfotmp.iSnmpv1_Enable = m_viewSettings.Snmpv1_Enable;
-    nInfotmp.iSnmpv2_Enable = m_viewSettings.Snmpv2_Enable;
-    nInfotmp.iSnmpv3_Enable = m_viewSettings.Snmpv3_Enable;
-    nInfotmp.strSnmpv1CommunityName = m_viewSettings.strSnmpv1CommunityName;
-    nInfotmp.strSnmpv2CommunityName = m_viewSettings.strSnmpv2CommunityName;
-    nInfotmp.strSnmpv3UserName = m_viewSettings.strSnmpv3UserName;
-    nInfotmp.strSnmpv3Password = m_viewSettings.strSnmpv3Password;
-    nInfotmp.strSnmpv3PrivateKey = m_viewSettings.strSnmpv3PrivateKey;
-    nInfotmp.iSnmpTimeout = m_viewSettings.iTimeout;
-    nInfotmp.iSnmpRetries = m_viewSettings.iRetries - 1;
+    PRINT_INFORMATION nInfotmp = withSearchSettings(info, m_viewSettings);
     qDebug() << "nInfotmp.strPrintConnect = " << nInfotmp.strPrintConnect;
     qDebug() << "nInfotmp.strSNNumber = " << nInfotmp.strSNNumber;
     qDebug() << "nInfotmp.strPrintModel = " << nInfotmp.strPrintModel;

@@ -33,6 +33,10 @@ public:
     // (iRetries is the retry count the view shows).
     void setViewSettings(const PRINTER_SNMP_INFO& settings) { m_viewSettings = settings; }
 
+    // A found printer's record with the search's SNMP settings, as the
+    // registry stores them for status polling (retries: the view's count - 1).
+    static PRINT_INFORMATION withSearchSettings(const PRINT_INFORMATION& info, const PRINTER_SNMP_INFO& settings);
+
     void startAddressSearch(const QList<PRINTER_SNMP_INFO>& targets);
     void startSnmpSearchWorkers(const QList<PRINTER_SNMP_INFO>& targets);
 

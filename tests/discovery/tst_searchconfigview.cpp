@@ -604,7 +604,13 @@ private slots:
         QTest::keyClick(control<QLineEdit>(view.get(), "lineEdit4"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!searchDialogOpen(view.get()) && view->rowCount() > 0, 20000);
         QCOMPARE(rowSerials(view.get()), QStringList{serial});
-        QCOMPARE(view->foundRecords().first().strPrintConnect, connection);
+        const PRINT_INFORMATION record = view->foundRecords().first();
+        QCOMPARE(record.strPrintConnect, connection);
+        // Either way the record carries the settings it was found with.
+        QCOMPARE(record.iSnmpv2_Enable, 1);
+        QCOMPARE(record.iSnmpv1_Enable, 0);
+        QCOMPARE(record.strSnmpv2CommunityName, QString("c150-two"));
+        QCOMPARE(record.iSnmpTimeout, 1);
         QCOMPARE(broadcast.count(), address == kSnmpdAddress ? 0 : 1);
         if (!broadcast.isEmpty())
             QCOMPARE(broadcast.first().at(1).value<PRINTER_SNMP_INFO>().strSnmpv2CommunityName, QString("c150-two"));

@@ -600,6 +600,8 @@ void SearchConfigView::setSearchModeAndSnmpSetting(bool bUSBSearch, PRINTER_SNMP
     m_nFoundCount = 0;
     m_foundRecords.clear();
     m_bAddressSearch = false;
+    m_bBroadcastSearch = !bUSBSearch;
+    m_broadcastSettings = stSnmpInfo;
     if (bUSBSearch)
         m_searchThread->setSearchTargets(true, nullptr, 0);
     else
@@ -617,6 +619,7 @@ void SearchConfigView::set_TransmitSnmpIPData_SLOT()
     m_nFoundCount = 0;
     m_foundRecords.clear();
     m_bUserStopped = false;
+    m_bBroadcastSearch = false;
     showProgressDialog();
 }
 
@@ -679,7 +682,9 @@ void SearchConfigView::GetPrinterInfo(PRINT_INFORMATION& info)
             --m_nFoundCount;
         }
     }
-    m_foundRecords.append(info);
+    // A printer found by broadcast keeps the settings it answered to, so that
+    // status polling can reach it once it is added.
+    m_foundRecords.append(m_bBroadcastSearch ? AddressSearch::withSearchSettings(info, m_broadcastSettings) : info);
     ++m_nFoundCount;
     m_checkBoxAll->setEnabled(true);
 }

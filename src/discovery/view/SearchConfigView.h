@@ -154,5 +154,7 @@ private:
     int m_nFoundCount = 0;
     bool m_bUserStopped = false;
     bool m_bAddressSearch = false;
+    bool m_bBroadcastSearch = false;
+    PRINTER_SNMP_INFO m_broadcastSettings;
     bool m_bClosed = false;
 };
