@@ -5,38 +5,38 @@
         <name>AboutDialogView</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>关于</translation>
         </message>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation type="unfinished">Tivora 打印机固件升级工具</translation>
+            <translation>Tivora 打印机固件升级工具</translation>
         </message>
         <message>
             <source>Tool version:</source>
-            <translation type="unfinished" />
+            <translation>工具版本：</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>固件版本号</translation>
         </message>
         <message>
             <source>User License Agreement</source>
-            <translation type="unfinished">用户许可协议</translation>
+            <translation>用户许可协议</translation>
         </message>
         <message>
             <source>Privacy Policy</source>
-            <translation type="unfinished">隐私政策</translation>
+            <translation>隐私政策</translation>
         </message>
         <message>
             <source>Keep your printers on current firmware. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>让您的打印机始终使用最新固件。保留所有权利。</translation>
         </message>
     </context>
     <context>
         <name>CheckBoxHeader</name>
         <message>
             <source>Select all on this page</source>
-            <translation type="unfinished" />
+            <translation>全选本页</translation>
         </message>
     </context>
     <context>
@@ -65,7 +65,7 @@
         <name>FWInformation</name>
         <message>
             <source>Version info.</source>
-            <translation type="unfinished" />
+            <translation>版本信息</translation>
         </message>
     </context>
     <context>
@@ -433,38 +433,38 @@
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>每页</translation>
         </message>
     </context>
     <context>
         <name>UpgradeSession</name>
         <message>
             <source>Upgrade precautions:</source>
-            <translation type="unfinished" />
+            <translation>升级注意事项：</translation>
         </message>
         <message>
             <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
-            <translation type="unfinished" />
+            <translation>升级过程中请勿断开电源，并确保电脑和打印机处于唤醒状态。</translation>
         </message>
         <message>
             <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
-            <translation type="unfinished" />
+            <translation>升级时长受电脑处理速度和网络速度影响，请耐心等待；</translation>
         </message>
         <message>
             <source>No printers need updating</source>
-            <translation type="unfinished" />
+            <translation>没有需要升级的打印机</translation>
         </message>
         <message>
             <source>Please detect the firmware first</source>
-            <translation type="unfinished" />
+            <translation>请先检测固件</translation>
         </message>
         <message>
             <source>Cancelled</source>
-            <translation type="unfinished" />
+            <translation>已取消</translation>
         </message>
         <message>
             <source>No firmware could be downloaded for these printers: %1</source>
-            <translation type="unfinished" />
+            <translation>无法为以下打印机下载固件：%1</translation>
         </message>
     </context>
     <context>
@@ -502,11 +502,11 @@
         <name>UpgradeStatusView</name>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>升级状态筛选</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>全部</translation>
         </message>
     </context>
     <context>
@@ -622,7 +622,7 @@
         <name>loadingDialogView</name>
         <message>
             <source>Busy</source>
-            <translation type="unfinished" />
+            <translation>忙碌</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -658,6 +658,110 @@
         <message>
             <source>New version</source>
             <translation>新版本</translation>
+        </message>
+        <message>
+            <source>Tivora Printer Firmware Upgrade Tool</source>
+            <translation>Tivora 打印机固件升级工具</translation>
+        </message>
+        <message>
+            <source>Search for printers</source>
+            <translation>搜索打印机</translation>
+        </message>
+        <message>
+            <source>Firmware detection</source>
+            <translation>固件检测</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>关于</translation>
+        </message>
+        <message>
+            <source>Upgrade status filter</source>
+            <translation>升级状态筛选</translation>
+        </message>
+        <message>
+            <source>Del</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Upgrade</source>
+            <translation>升级</translation>
+        </message>
+        <message>
+            <source>Per page</source>
+            <translation>每页</translation>
+        </message>
+        <message>
+            <source>Strip</source>
+            <translation>条</translation>
+        </message>
+        <message>
+            <source>First page</source>
+            <translation>首页</translation>
+        </message>
+        <message>
+            <source>Previous page</source>
+            <translation>上一页</translation>
+        </message>
+        <message>
+            <source>Next page</source>
+            <translation>下一页</translation>
+        </message>
+        <message>
+            <source>Last page</source>
+            <translation>末页</translation>
+        </message>
+        <message>
+            <source>Page number</source>
+            <translation>页码</translation>
+        </message>
+        <message>
+            <source>Printers</source>
+            <translation>打印机</translation>
+        </message>
+        <message>
+            <source>No content,</source>
+            <translation>暂无内容，</translation>
+        </message>
+        <message>
+            <source>Click "Search for Printers"</source>
+            <translation>点击“搜索打印机”</translation>
+        </message>
+        <message>
+            <source>Select %1</source>
+            <translation>选择 %1</translation>
+        </message>
+        <message>
+            <source>Total %1 item of data</source>
+            <translation>共 %1 条数据</translation>
+        </message>
+        <message>
+            <source>No program to open the help document was found. The document is here: %1</source>
+            <translation>未找到可打开帮助文档的程序。文档位于：%1</translation>
+        </message>
+        <message>
+            <source>Firmware version No.</source>
+            <translation>固件版本号</translation>
+        </message>
+        <message>
+            <source>Version release time:</source>
+            <translation>版本发布时间：</translation>
+        </message>
+        <message>
+            <source>Changelog</source>
+            <translation>更新日志</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete the selected devices?</source>
+            <translation>确定要删除所选设备吗？</translation>
         </message>
     </context>
 </TS>

@@ -5,38 +5,38 @@
         <name>AboutDialogView</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Acerca de</translation>
         </message>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation type="unfinished">Tivora – herramienta de actualización de firmware de impresoras</translation>
+            <translation>Herramienta de actualización de firmware de impresoras Tivora</translation>
         </message>
         <message>
             <source>Tool version:</source>
-            <translation type="unfinished" />
+            <translation>Versión de la herramienta:</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de versión del firmware</translation>
         </message>
         <message>
             <source>User License Agreement</source>
-            <translation type="unfinished">Acuerdo de licencia de usuario</translation>
+            <translation>Acuerdo de licencia de usuario</translation>
         </message>
         <message>
             <source>Privacy Policy</source>
-            <translation type="unfinished">Política de privacidad</translation>
+            <translation>Política de privacidad</translation>
         </message>
         <message>
             <source>Keep your printers on current firmware. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Mantenga sus impresoras con el firmware al día. Todos los derechos reservados.</translation>
         </message>
     </context>
     <context>
         <name>CheckBoxHeader</name>
         <message>
             <source>Select all on this page</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar todo en esta página</translation>
         </message>
     </context>
     <context>
@@ -65,7 +65,7 @@
         <name>FWInformation</name>
         <message>
             <source>Version info.</source>
-            <translation type="unfinished" />
+            <translation>Info. de versión</translation>
         </message>
     </context>
     <context>
@@ -433,38 +433,38 @@
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Por página</translation>
         </message>
     </context>
     <context>
         <name>UpgradeSession</name>
         <message>
             <source>Upgrade precautions:</source>
-            <translation type="unfinished" />
+            <translation>Precauciones de actualización:</translation>
         </message>
         <message>
             <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
-            <translation type="unfinished" />
+            <translation>No desconecte la alimentación durante la actualización y asegúrese de que el ordenador y la impresora estén activos.</translation>
         </message>
         <message>
             <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
-            <translation type="unfinished" />
+            <translation>La duración de la actualización depende de la velocidad del ordenador y de la red; espere, por favor;</translation>
         </message>
         <message>
             <source>No printers need updating</source>
-            <translation type="unfinished" />
+            <translation>Ninguna impresora necesita actualizarse</translation>
         </message>
         <message>
             <source>Please detect the firmware first</source>
-            <translation type="unfinished" />
+            <translation>Detecte primero el firmware</translation>
         </message>
         <message>
             <source>Cancelled</source>
-            <translation type="unfinished" />
+            <translation>Cancelado</translation>
         </message>
         <message>
             <source>No firmware could be downloaded for these printers: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo descargar el firmware para estas impresoras: %1</translation>
         </message>
     </context>
     <context>
@@ -502,11 +502,11 @@
         <name>UpgradeStatusView</name>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro de estado de actualización</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Todos</translation>
         </message>
     </context>
     <context>
@@ -622,7 +622,7 @@
         <name>loadingDialogView</name>
         <message>
             <source>Busy</source>
-            <translation type="unfinished" />
+            <translation>Ocupado</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -633,7 +633,7 @@
         <name>mainView</name>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation>Tivora – herramienta de actualización de firmware de impresoras</translation>
+            <translation>Herramienta de actualización de firmware de impresoras Tivora</translation>
         </message>
         <message>
             <source>Help</source>
@@ -645,7 +645,7 @@
         </message>
         <message>
             <source>Click "Search for Printers"</source>
-            <translation>haga clic en "Buscar impresoras"</translation>
+            <translation>Haga clic en «Buscar impresoras»</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the selected devices?</source>
@@ -657,11 +657,11 @@
         </message>
         <message>
             <source>Firmware detection</source>
-            <translation type="unfinished" />
+            <translation>Detección de firmware</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Acerca de</translation>
         </message>
         <message>
             <source>Upgrade status</source>
@@ -669,51 +669,51 @@
         </message>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro de estado de actualización</translation>
         </message>
         <message>
             <source>Del</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Upgrade</source>
-            <translation type="unfinished" />
+            <translation>Actualizar</translation>
         </message>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Por página</translation>
         </message>
         <message>
             <source>Strip</source>
-            <translation type="unfinished" />
+            <translation>filas</translation>
         </message>
         <message>
             <source>First page</source>
-            <translation type="unfinished" />
+            <translation>Primera página</translation>
         </message>
         <message>
             <source>Previous page</source>
-            <translation type="unfinished" />
+            <translation>Página anterior</translation>
         </message>
         <message>
             <source>Next page</source>
-            <translation type="unfinished" />
+            <translation>Página siguiente</translation>
         </message>
         <message>
             <source>Last page</source>
-            <translation type="unfinished" />
+            <translation>Última página</translation>
         </message>
         <message>
             <source>Page number</source>
-            <translation type="unfinished" />
+            <translation>Número de página</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation type="unfinished" />
+            <translation>Impresoras</translation>
         </message>
         <message>
             <source>Select %1</source>
@@ -721,23 +721,23 @@
         </message>
         <message>
             <source>Total %1 item of data</source>
-            <translation type="unfinished" />
+            <translation>%1 elementos en total</translation>
         </message>
         <message>
             <source>No program to open the help document was found. The document is here: %1</source>
-            <translation type="unfinished" />
+            <translation>No se encontró ningún programa para abrir el documento de ayuda. El documento está aquí: %1</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N.º de versión del firmware</translation>
         </message>
         <message>
             <source>Version release time:</source>
-            <translation type="unfinished" />
+            <translation>Fecha de publicación:</translation>
         </message>
         <message>
             <source>Changelog</source>
-            <translation type="unfinished" />
+            <translation>Registro de cambios</translation>
         </message>
         <message>
             <source>ID</source>

@@ -5,38 +5,38 @@
         <name>AboutDialogView</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>À propos</translation>
         </message>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation type="unfinished">Tivora – outil de mise à jour du micrologiciel des imprimantes</translation>
+            <translation>Outil de mise à jour du micrologiciel des imprimantes Tivora</translation>
         </message>
         <message>
             <source>Tool version:</source>
-            <translation type="unfinished" />
+            <translation>Version de l'outil :</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N° de version du micrologiciel</translation>
         </message>
         <message>
             <source>User License Agreement</source>
-            <translation type="unfinished">Contrat de licence utilisateur</translation>
+            <translation>Contrat de licence utilisateur</translation>
         </message>
         <message>
             <source>Privacy Policy</source>
-            <translation type="unfinished">Politique de confidentialité</translation>
+            <translation>Politique de confidentialité</translation>
         </message>
         <message>
             <source>Keep your printers on current firmware. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Gardez vos imprimantes à jour. Tous droits réservés.</translation>
         </message>
     </context>
     <context>
         <name>CheckBoxHeader</name>
         <message>
             <source>Select all on this page</source>
-            <translation type="unfinished" />
+            <translation>Tout sélectionner sur cette page</translation>
         </message>
     </context>
     <context>
@@ -65,7 +65,7 @@
         <name>FWInformation</name>
         <message>
             <source>Version info.</source>
-            <translation type="unfinished" />
+            <translation>Infos de version</translation>
         </message>
     </context>
     <context>
@@ -433,38 +433,38 @@
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Par page</translation>
         </message>
     </context>
     <context>
         <name>UpgradeSession</name>
         <message>
             <source>Upgrade precautions:</source>
-            <translation type="unfinished" />
+            <translation>Précautions de mise à jour :</translation>
         </message>
         <message>
             <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
-            <translation type="unfinished" />
+            <translation>Ne coupez pas l'alimentation pendant la mise à jour et veillez à ce que l'ordinateur et l'imprimante restent en éveil.</translation>
         </message>
         <message>
             <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
-            <translation type="unfinished" />
+            <translation>La durée de la mise à jour dépend de la vitesse de l'ordinateur et du réseau, veuillez patienter ;</translation>
         </message>
         <message>
             <source>No printers need updating</source>
-            <translation type="unfinished" />
+            <translation>Aucune imprimante à mettre à jour</translation>
         </message>
         <message>
             <source>Please detect the firmware first</source>
-            <translation type="unfinished" />
+            <translation>Veuillez d'abord détecter le micrologiciel</translation>
         </message>
         <message>
             <source>Cancelled</source>
-            <translation type="unfinished" />
+            <translation>Annulé</translation>
         </message>
         <message>
             <source>No firmware could be downloaded for these printers: %1</source>
-            <translation type="unfinished" />
+            <translation>Aucun micrologiciel n'a pu être téléchargé pour ces imprimantes : %1</translation>
         </message>
     </context>
     <context>
@@ -502,11 +502,11 @@
         <name>UpgradeStatusView</name>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtre d'état de mise à jour</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tous</translation>
         </message>
     </context>
     <context>
@@ -622,7 +622,7 @@
         <name>loadingDialogView</name>
         <message>
             <source>Busy</source>
-            <translation type="unfinished" />
+            <translation>Occupé</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -633,7 +633,7 @@
         <name>mainView</name>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation>Tivora – outil de mise à jour du micrologiciel des imprimantes</translation>
+            <translation>Outil de mise à jour du micrologiciel des imprimantes Tivora</translation>
         </message>
         <message>
             <source>Help</source>
@@ -645,7 +645,7 @@
         </message>
         <message>
             <source>Click "Search for Printers"</source>
-            <translation>cliquez sur « Rechercher des imprimantes »</translation>
+            <translation>Cliquez sur « Rechercher des imprimantes »</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the selected devices?</source>
@@ -657,11 +657,11 @@
         </message>
         <message>
             <source>Firmware detection</source>
-            <translation type="unfinished" />
+            <translation>Détection du micrologiciel</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>À propos</translation>
         </message>
         <message>
             <source>Upgrade status</source>
@@ -669,51 +669,51 @@
         </message>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtre d'état de mise à jour</translation>
         </message>
         <message>
             <source>Del</source>
-            <translation type="unfinished" />
+            <translation>Suppr.</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exporter</translation>
         </message>
         <message>
             <source>Upgrade</source>
-            <translation type="unfinished" />
+            <translation>Mettre à jour</translation>
         </message>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Par page</translation>
         </message>
         <message>
             <source>Strip</source>
-            <translation type="unfinished" />
+            <translation>lignes</translation>
         </message>
         <message>
             <source>First page</source>
-            <translation type="unfinished" />
+            <translation>Première page</translation>
         </message>
         <message>
             <source>Previous page</source>
-            <translation type="unfinished" />
+            <translation>Page précédente</translation>
         </message>
         <message>
             <source>Next page</source>
-            <translation type="unfinished" />
+            <translation>Page suivante</translation>
         </message>
         <message>
             <source>Last page</source>
-            <translation type="unfinished" />
+            <translation>Dernière page</translation>
         </message>
         <message>
             <source>Page number</source>
-            <translation type="unfinished" />
+            <translation>Numéro de page</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation type="unfinished" />
+            <translation>Imprimantes</translation>
         </message>
         <message>
             <source>Select %1</source>
@@ -721,23 +721,23 @@
         </message>
         <message>
             <source>Total %1 item of data</source>
-            <translation type="unfinished" />
+            <translation>%1 éléments au total</translation>
         </message>
         <message>
             <source>No program to open the help document was found. The document is here: %1</source>
-            <translation type="unfinished" />
+            <translation>Aucun programme pour ouvrir le document d'aide n'a été trouvé. Le document se trouve ici : %1</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N° de version du micrologiciel</translation>
         </message>
         <message>
             <source>Version release time:</source>
-            <translation type="unfinished" />
+            <translation>Date de publication :</translation>
         </message>
         <message>
             <source>Changelog</source>
-            <translation type="unfinished" />
+            <translation>Journal des modifications</translation>
         </message>
         <message>
             <source>ID</source>

@@ -5,38 +5,38 @@
         <name>AboutDialogView</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Informazioni</translation>
         </message>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation type="unfinished">Tivora – strumento di aggiornamento firmware delle stampanti</translation>
+            <translation>Strumento di aggiornamento firmware stampanti Tivora</translation>
         </message>
         <message>
             <source>Tool version:</source>
-            <translation type="unfinished" />
+            <translation>Versione dello strumento:</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N. versione firmware</translation>
         </message>
         <message>
             <source>User License Agreement</source>
-            <translation type="unfinished">Contratto di licenza d'uso</translation>
+            <translation>Contratto di licenza utente</translation>
         </message>
         <message>
             <source>Privacy Policy</source>
-            <translation type="unfinished">Informativa sulla privacy</translation>
+            <translation>Informativa sulla privacy</translation>
         </message>
         <message>
             <source>Keep your printers on current firmware. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Mantieni aggiornato il firmware delle stampanti. Tutti i diritti riservati.</translation>
         </message>
     </context>
     <context>
         <name>CheckBoxHeader</name>
         <message>
             <source>Select all on this page</source>
-            <translation type="unfinished" />
+            <translation>Seleziona tutto in questa pagina</translation>
         </message>
     </context>
     <context>
@@ -65,7 +65,7 @@
         <name>FWInformation</name>
         <message>
             <source>Version info.</source>
-            <translation type="unfinished" />
+            <translation>Info versione</translation>
         </message>
     </context>
     <context>
@@ -433,38 +433,38 @@
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Per pagina</translation>
         </message>
     </context>
     <context>
         <name>UpgradeSession</name>
         <message>
             <source>Upgrade precautions:</source>
-            <translation type="unfinished" />
+            <translation>Precauzioni per l'aggiornamento:</translation>
         </message>
         <message>
             <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
-            <translation type="unfinished" />
+            <translation>Non scollegare l'alimentazione durante l'aggiornamento e assicurarsi che computer e stampante siano attivi.</translation>
         </message>
         <message>
             <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
-            <translation type="unfinished" />
+            <translation>La durata dell'aggiornamento dipende dalla velocità del computer e della rete, attendere con pazienza;</translation>
         </message>
         <message>
             <source>No printers need updating</source>
-            <translation type="unfinished" />
+            <translation>Nessuna stampante da aggiornare</translation>
         </message>
         <message>
             <source>Please detect the firmware first</source>
-            <translation type="unfinished" />
+            <translation>Rilevare prima il firmware</translation>
         </message>
         <message>
             <source>Cancelled</source>
-            <translation type="unfinished" />
+            <translation>Annullato</translation>
         </message>
         <message>
             <source>No firmware could be downloaded for these printers: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scaricare il firmware per queste stampanti: %1</translation>
         </message>
     </context>
     <context>
@@ -502,11 +502,11 @@
         <name>UpgradeStatusView</name>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro stato aggiornamento</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Tutti</translation>
         </message>
     </context>
     <context>
@@ -517,7 +517,7 @@
         </message>
         <message>
             <source>User License Agreement</source>
-            <translation>Contratto di licenza d'uso</translation>
+            <translation>Contratto di licenza utente</translation>
         </message>
         <message>
             <source>and</source>
@@ -622,7 +622,7 @@
         <name>loadingDialogView</name>
         <message>
             <source>Busy</source>
-            <translation type="unfinished" />
+            <translation>Occupato</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -633,7 +633,7 @@
         <name>mainView</name>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation>Tivora – strumento di aggiornamento firmware delle stampanti</translation>
+            <translation>Strumento di aggiornamento firmware stampanti Tivora</translation>
         </message>
         <message>
             <source>Help</source>
@@ -645,7 +645,7 @@
         </message>
         <message>
             <source>Click "Search for Printers"</source>
-            <translation>fai clic su "Cerca stampanti"</translation>
+            <translation>Fai clic su «Cerca stampanti»</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the selected devices?</source>
@@ -657,11 +657,11 @@
         </message>
         <message>
             <source>Firmware detection</source>
-            <translation type="unfinished" />
+            <translation>Rilevamento firmware</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Informazioni</translation>
         </message>
         <message>
             <source>Upgrade status</source>
@@ -669,51 +669,51 @@
         </message>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro stato aggiornamento</translation>
         </message>
         <message>
             <source>Del</source>
-            <translation type="unfinished" />
+            <translation>Elimina</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Esporta</translation>
         </message>
         <message>
             <source>Upgrade</source>
-            <translation type="unfinished" />
+            <translation>Aggiorna</translation>
         </message>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Per pagina</translation>
         </message>
         <message>
             <source>Strip</source>
-            <translation type="unfinished" />
+            <translation>righe</translation>
         </message>
         <message>
             <source>First page</source>
-            <translation type="unfinished" />
+            <translation>Prima pagina</translation>
         </message>
         <message>
             <source>Previous page</source>
-            <translation type="unfinished" />
+            <translation>Pagina precedente</translation>
         </message>
         <message>
             <source>Next page</source>
-            <translation type="unfinished" />
+            <translation>Pagina successiva</translation>
         </message>
         <message>
             <source>Last page</source>
-            <translation type="unfinished" />
+            <translation>Ultima pagina</translation>
         </message>
         <message>
             <source>Page number</source>
-            <translation type="unfinished" />
+            <translation>Numero di pagina</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation type="unfinished" />
+            <translation>Stampanti</translation>
         </message>
         <message>
             <source>Select %1</source>
@@ -721,23 +721,23 @@
         </message>
         <message>
             <source>Total %1 item of data</source>
-            <translation type="unfinished" />
+            <translation>%1 elementi in totale</translation>
         </message>
         <message>
             <source>No program to open the help document was found. The document is here: %1</source>
-            <translation type="unfinished" />
+            <translation>Nessun programma trovato per aprire il documento di aiuto. Il documento si trova qui: %1</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N. versione firmware</translation>
         </message>
         <message>
             <source>Version release time:</source>
-            <translation type="unfinished" />
+            <translation>Data di rilascio:</translation>
         </message>
         <message>
             <source>Changelog</source>
-            <translation type="unfinished" />
+            <translation>Registro modifiche</translation>
         </message>
         <message>
             <source>ID</source>

@@ -5,38 +5,38 @@
         <name>AboutDialogView</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Sobre</translation>
         </message>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation type="unfinished">Tivora – ferramenta de atualização de firmware de impressoras</translation>
+            <translation>Ferramenta de atualização de firmware de impressoras Tivora</translation>
         </message>
         <message>
             <source>Tool version:</source>
-            <translation type="unfinished" />
+            <translation>Versão da ferramenta:</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N.º da versão do firmware</translation>
         </message>
         <message>
             <source>User License Agreement</source>
-            <translation type="unfinished">Contrato de licença do usuário</translation>
+            <translation>Contrato de licença do usuário</translation>
         </message>
         <message>
             <source>Privacy Policy</source>
-            <translation type="unfinished">Política de privacidade</translation>
+            <translation>Política de privacidade</translation>
         </message>
         <message>
             <source>Keep your printers on current firmware. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Mantenha suas impressoras com o firmware atualizado. Todos os direitos reservados.</translation>
         </message>
     </context>
     <context>
         <name>CheckBoxHeader</name>
         <message>
             <source>Select all on this page</source>
-            <translation type="unfinished" />
+            <translation>Selecionar tudo nesta página</translation>
         </message>
     </context>
     <context>
@@ -65,7 +65,7 @@
         <name>FWInformation</name>
         <message>
             <source>Version info.</source>
-            <translation type="unfinished" />
+            <translation>Info. da versão</translation>
         </message>
     </context>
     <context>
@@ -255,7 +255,7 @@
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>
-            <translation>Pesquisar impressoras</translation>
+            <translation>Procurar impressoras</translation>
         </message>
         <message>
             <source>Select search mode</source>
@@ -433,38 +433,38 @@
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Por página</translation>
         </message>
     </context>
     <context>
         <name>UpgradeSession</name>
         <message>
             <source>Upgrade precautions:</source>
-            <translation type="unfinished" />
+            <translation>Precauções de atualização:</translation>
         </message>
         <message>
             <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
-            <translation type="unfinished" />
+            <translation>Não desligue a energia durante a atualização e mantenha o computador e a impressora ativos.</translation>
         </message>
         <message>
             <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
-            <translation type="unfinished" />
+            <translation>A duração da atualização depende da velocidade do computador e da rede; aguarde, por favor;</translation>
         </message>
         <message>
             <source>No printers need updating</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma impressora precisa de atualização</translation>
         </message>
         <message>
             <source>Please detect the firmware first</source>
-            <translation type="unfinished" />
+            <translation>Detecte o firmware primeiro</translation>
         </message>
         <message>
             <source>Cancelled</source>
-            <translation type="unfinished" />
+            <translation>Cancelado</translation>
         </message>
         <message>
             <source>No firmware could be downloaded for these printers: %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível baixar o firmware para estas impressoras: %1</translation>
         </message>
     </context>
     <context>
@@ -502,11 +502,11 @@
         <name>UpgradeStatusView</name>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro de status da atualização</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Todos</translation>
         </message>
     </context>
     <context>
@@ -622,7 +622,7 @@
         <name>loadingDialogView</name>
         <message>
             <source>Busy</source>
-            <translation type="unfinished" />
+            <translation>Ocupado</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -633,7 +633,7 @@
         <name>mainView</name>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation>Tivora – ferramenta de atualização de firmware de impressoras</translation>
+            <translation>Ferramenta de atualização de firmware de impressoras Tivora</translation>
         </message>
         <message>
             <source>Help</source>
@@ -645,7 +645,7 @@
         </message>
         <message>
             <source>Click "Search for Printers"</source>
-            <translation>clique em "Procurar impressoras"</translation>
+            <translation>Clique em “Procurar impressoras”</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the selected devices?</source>
@@ -653,15 +653,15 @@
         </message>
         <message>
             <source>Search for printers</source>
-            <translation>Pesquisar impressoras</translation>
+            <translation>Procurar impressoras</translation>
         </message>
         <message>
             <source>Firmware detection</source>
-            <translation type="unfinished" />
+            <translation>Detecção de firmware</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>Sobre</translation>
         </message>
         <message>
             <source>Upgrade status</source>
@@ -669,51 +669,51 @@
         </message>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Filtro de status da atualização</translation>
         </message>
         <message>
             <source>Del</source>
-            <translation type="unfinished" />
+            <translation>Excluir</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Upgrade</source>
-            <translation type="unfinished" />
+            <translation>Atualizar</translation>
         </message>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>Por página</translation>
         </message>
         <message>
             <source>Strip</source>
-            <translation type="unfinished" />
+            <translation>linhas</translation>
         </message>
         <message>
             <source>First page</source>
-            <translation type="unfinished" />
+            <translation>Primeira página</translation>
         </message>
         <message>
             <source>Previous page</source>
-            <translation type="unfinished" />
+            <translation>Página anterior</translation>
         </message>
         <message>
             <source>Next page</source>
-            <translation type="unfinished" />
+            <translation>Próxima página</translation>
         </message>
         <message>
             <source>Last page</source>
-            <translation type="unfinished" />
+            <translation>Última página</translation>
         </message>
         <message>
             <source>Page number</source>
-            <translation type="unfinished" />
+            <translation>Número da página</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation type="unfinished" />
+            <translation>Impressoras</translation>
         </message>
         <message>
             <source>Select %1</source>
@@ -721,23 +721,23 @@
         </message>
         <message>
             <source>Total %1 item of data</source>
-            <translation type="unfinished" />
+            <translation>%1 itens no total</translation>
         </message>
         <message>
             <source>No program to open the help document was found. The document is here: %1</source>
-            <translation type="unfinished" />
+            <translation>Nenhum programa para abrir o documento de ajuda foi encontrado. O documento está aqui: %1</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>N.º da versão do firmware</translation>
         </message>
         <message>
             <source>Version release time:</source>
-            <translation type="unfinished" />
+            <translation>Data de lançamento:</translation>
         </message>
         <message>
             <source>Changelog</source>
-            <translation type="unfinished" />
+            <translation>Registro de alterações</translation>
         </message>
         <message>
             <source>ID</source>

@@ -5,38 +5,38 @@
         <name>AboutDialogView</name>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>О программе</translation>
         </message>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation type="unfinished">Tivora – средство обновления прошивки принтеров</translation>
+            <translation>Средство обновления микропрограммы принтеров Tivora</translation>
         </message>
         <message>
             <source>Tool version:</source>
-            <translation type="unfinished" />
+            <translation>Версия программы:</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>Номер версии микропрограммы</translation>
         </message>
         <message>
             <source>User License Agreement</source>
-            <translation type="unfinished">Лицензионное соглашение</translation>
+            <translation>Лицензионное соглашение</translation>
         </message>
         <message>
             <source>Privacy Policy</source>
-            <translation type="unfinished">Политика конфиденциальности</translation>
+            <translation>Политика конфиденциальности</translation>
         </message>
         <message>
             <source>Keep your printers on current firmware. All rights reserved.</source>
-            <translation type="unfinished" />
+            <translation>Поддерживайте микропрограмму принтеров в актуальном состоянии. Все права защищены.</translation>
         </message>
     </context>
     <context>
         <name>CheckBoxHeader</name>
         <message>
             <source>Select all on this page</source>
-            <translation type="unfinished" />
+            <translation>Выбрать все на этой странице</translation>
         </message>
     </context>
     <context>
@@ -65,7 +65,7 @@
         <name>FWInformation</name>
         <message>
             <source>Version info.</source>
-            <translation type="unfinished" />
+            <translation>Сведения о версии</translation>
         </message>
     </context>
     <context>
@@ -433,38 +433,38 @@
         <name>SelectItem</name>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>На странице</translation>
         </message>
     </context>
     <context>
         <name>UpgradeSession</name>
         <message>
             <source>Upgrade precautions:</source>
-            <translation type="unfinished" />
+            <translation>Меры предосторожности при обновлении:</translation>
         </message>
         <message>
             <source>Do not disconnect the power during the upgrade, and ensure the computer and printer are in wake-up state.</source>
-            <translation type="unfinished" />
+            <translation>Не отключайте питание во время обновления; компьютер и принтер должны оставаться в рабочем режиме.</translation>
         </message>
         <message>
             <source>The upgrade duration is affected by the computer processing speed and network speed, please wait patiently;</source>
-            <translation type="unfinished" />
+            <translation>Длительность обновления зависит от скорости компьютера и сети, пожалуйста, подождите;</translation>
         </message>
         <message>
             <source>No printers need updating</source>
-            <translation type="unfinished" />
+            <translation>Нет принтеров, требующих обновления</translation>
         </message>
         <message>
             <source>Please detect the firmware first</source>
-            <translation type="unfinished" />
+            <translation>Сначала проверьте наличие микропрограммы</translation>
         </message>
         <message>
             <source>Cancelled</source>
-            <translation type="unfinished" />
+            <translation>Отменено</translation>
         </message>
         <message>
             <source>No firmware could be downloaded for these printers: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось загрузить микропрограмму для принтеров: %1</translation>
         </message>
     </context>
     <context>
@@ -502,11 +502,11 @@
         <name>UpgradeStatusView</name>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Фильтр состояния обновления</translation>
         </message>
         <message>
             <source>All</source>
-            <translation type="unfinished" />
+            <translation>Все</translation>
         </message>
     </context>
     <context>
@@ -622,7 +622,7 @@
         <name>loadingDialogView</name>
         <message>
             <source>Busy</source>
-            <translation type="unfinished" />
+            <translation>Занято</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -633,7 +633,7 @@
         <name>mainView</name>
         <message>
             <source>Tivora Printer Firmware Upgrade Tool</source>
-            <translation>Tivora – средство обновления прошивки принтеров</translation>
+            <translation>Средство обновления микропрограммы принтеров Tivora</translation>
         </message>
         <message>
             <source>Help</source>
@@ -641,11 +641,11 @@
         </message>
         <message>
             <source>No content,</source>
-            <translation>Нет данных,</translation>
+            <translation>Нет содержимого,</translation>
         </message>
         <message>
             <source>Click "Search for Printers"</source>
-            <translation>нажмите «Поиск принтеров»</translation>
+            <translation>Нажмите «Поиск принтеров»</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the selected devices?</source>
@@ -657,11 +657,11 @@
         </message>
         <message>
             <source>Firmware detection</source>
-            <translation type="unfinished" />
+            <translation>Проверка микропрограммы</translation>
         </message>
         <message>
             <source>About</source>
-            <translation type="unfinished" />
+            <translation>О программе</translation>
         </message>
         <message>
             <source>Upgrade status</source>
@@ -669,51 +669,51 @@
         </message>
         <message>
             <source>Upgrade status filter</source>
-            <translation type="unfinished" />
+            <translation>Фильтр состояния обновления</translation>
         </message>
         <message>
             <source>Del</source>
-            <translation type="unfinished" />
+            <translation>Удалить</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Экспорт</translation>
         </message>
         <message>
             <source>Upgrade</source>
-            <translation type="unfinished" />
+            <translation>Обновить</translation>
         </message>
         <message>
             <source>Per page</source>
-            <translation type="unfinished" />
+            <translation>На странице</translation>
         </message>
         <message>
             <source>Strip</source>
-            <translation type="unfinished" />
+            <translation>строк</translation>
         </message>
         <message>
             <source>First page</source>
-            <translation type="unfinished" />
+            <translation>Первая страница</translation>
         </message>
         <message>
             <source>Previous page</source>
-            <translation type="unfinished" />
+            <translation>Предыдущая страница</translation>
         </message>
         <message>
             <source>Next page</source>
-            <translation type="unfinished" />
+            <translation>Следующая страница</translation>
         </message>
         <message>
             <source>Last page</source>
-            <translation type="unfinished" />
+            <translation>Последняя страница</translation>
         </message>
         <message>
             <source>Page number</source>
-            <translation type="unfinished" />
+            <translation>Номер страницы</translation>
         </message>
         <message>
             <source>Printers</source>
-            <translation type="unfinished" />
+            <translation>Принтеры</translation>
         </message>
         <message>
             <source>Select %1</source>
@@ -721,23 +721,23 @@
         </message>
         <message>
             <source>Total %1 item of data</source>
-            <translation type="unfinished" />
+            <translation>Всего записей: %1</translation>
         </message>
         <message>
             <source>No program to open the help document was found. The document is here: %1</source>
-            <translation type="unfinished" />
+            <translation>Не найдена программа для открытия справки. Документ находится здесь: %1</translation>
         </message>
         <message>
             <source>Firmware version No.</source>
-            <translation type="unfinished" />
+            <translation>Номер версии микропрограммы</translation>
         </message>
         <message>
             <source>Version release time:</source>
-            <translation type="unfinished" />
+            <translation>Дата выпуска версии:</translation>
         </message>
         <message>
             <source>Changelog</source>
-            <translation type="unfinished" />
+            <translation>Список изменений</translation>
         </message>
         <message>
             <source>ID</source>

@@ -62,6 +62,8 @@ void loadingDialogForUpgrade::setTimerType(int stage)
         showStageText();
     } else if (stage == WaitingForResults) {
         showStageText();
+        // The pollers learn whom to watch before they start.
+        emit set_new_SNs_SIGNAL(m_restarting);
         emit get_new_status_SIGNAL(true);
     } else if (stage == Downloading) {
         showStageText();
@@ -126,6 +128,7 @@ void loadingDialogForUpgrade::setBatchIdle(bool idle)
 void loadingDialogForUpgrade::leaveBatch(const QString& serialNumber, const QString& text)
 {
     m_sending.remove(serialNumber);
+    m_restarting.removeAll(serialNumber);
     if (m_serials.removeAll(serialNumber) == 0)
         qDebug() << "remove wrong";
     ++m_done;
@@ -136,6 +139,8 @@ void loadingDialogForUpgrade::setSenderResult(const QString& serialNumber, int c
 {
     if (code == 0) {
         m_sending.remove(serialNumber);
+        if (!m_restarting.contains(serialNumber))
+            m_restarting.append(serialNumber);
         setRow(serialNumber, tr("Waiting for restart"));
         return;
     }
@@ -214,7 +219,9 @@ void loadingDialogForUpgrade::tickUpgrading()
 
 void loadingDialogForUpgrade::tickWaiting()
 {
-    emit set_new_SNs_SIGNAL(m_serials);
+    // Only printers that took their image: one still sending or queued would
+    // report its old version and count as failed.
+    emit set_new_SNs_SIGNAL(m_restarting);
     int count = 0;
     int timeOut = 0;
     const QMap<QString, PrinterRecord> records = readRegistry(&count, &timeOut);
@@ -223,7 +230,7 @@ void loadingDialogForUpgrade::tickWaiting()
         if (record.percent >= 0)
             setRow(serial, tr("Sending %1 %").arg(record.percent));
     }
-    const QStringList awaited = m_serials;
+    const QStringList awaited = m_restarting;
     for (const QString& serial : awaited) {
         if (!records.contains(serial) || !m_results.contains(serial))
             continue;

@@ -44,6 +44,8 @@ public:
     // A printer whose sender starts joins the batch's serial list.
     void appendSerial(const QString& serialNumber);
     QStringList serials() const { return m_serials; }
+    // Printers that took their image and are awaited back from their restart.
+    QStringList awaited() const { return m_restarting; }
     // Printers waiting for a free sender.
     void setQueued(const QStringList& serialNumbers);
     // Printers that leave the batch without being sent to (cancel, no firmware).
@@ -108,5 +110,7 @@ private:
     bool m_batchIdle = false;
     QStringList m_serials;
     QSet<QString> m_sending;
+    // Sent their image: awaited back from their restart.
+    QStringList m_restarting;
     QMap<QString, QListWidgetItem*> m_rows;
 };

@@ -123,9 +123,10 @@ void UpgradeDialogTest::batchFromSendToResult()
     QCOMPARE(dialog.rowText("S1"), QString("Waiting for restart"));
     QCOMPARE(dialog.rowText("S2"), QString("Upgrade failed"));
     QCOMPARE(dialog.serials(), QStringList({"S1"}));
-    QTRY_VERIFY_WITH_TIMEOUT(!awaited.isEmpty(), 3000);
+    // The pollers are told to watch only the printer that took its image.
+    QVERIFY(!awaited.isEmpty());
     QCOMPARE(awaited.last().at(0).toStringList(), QStringList({"S1"}));
-    QVERIFY(dialog.messageText().startsWith("Waiting for printers to restart... 1/3"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.messageText().startsWith("Waiting for printers to restart... 1/3"), 3000);
 
     // S1 came back upgraded; only then, with nothing left to run, the dialog ends.
     results.insert("S1", true);
