@@ -1,8 +1,11 @@
 // Sends a 256 MiB image with quillon and with socat to printer-sim printers on
-// loopback and prints throughput, their ratio and quillon's CPU seconds.
-// Both read the same file and are timed end to end: from the start of the
-// sender until it has ended and the printer has recorded the image. quillon's
-// time includes checking the file's MD5.
+// loopback, and computes the file's MD5 with openssl, in one run. Prints wall
+// and CPU time of each, quillon's peak memory, and the targets: quillon's wall
+// time at most 1.05 x (socat + digest), its CPU at most socat's + the
+// digest's, its peak memory under 64 MiB. The senders read the same file and
+// are timed end to end: from the start of the sender until it has ended and
+// the printer has recorded the image. quillon's time includes checking the
+// file's MD5 and taking its private copy.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -28,6 +31,13 @@ double childCpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+double childPeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024.0; // kilobytes here
+}
+
 struct Run
 {
     double seconds = 0;
@@ -35,6 +45,23 @@ struct Run
     int exitCode = -1;
     QByteArray imageLine; // the printer's record of the image
 };
+
+// Runs a program that does not talk to a printer.
+Run timedLocal(const QString& program, const QStringList& arguments)
+{
+    Run run;
+    const double cpuBefore = childCpuSeconds();
+    QElapsedTimer clock;
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    clock.start();
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    run.seconds = clock.nsecsElapsed() / 1e9;
+    run.cpu = childCpuSeconds() - cpuBefore;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
 
 // Runs the sender and reads the simulator's lines until the sender has ended
 // and the printer at address has recorded an image.
@@ -133,7 +160,11 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // quillon first: no other child has ended yet, so the children's peak
+    // memory afterwards is quillon's own.
     const Run quillon = timed(appDir + "/quillon", {"127.58.0.1", "SN-B1", ""}, simulator, "127.58.0.1");
+    const double quillonPeakMiB = childPeakMiB();
+    const Run digest = timedLocal("openssl", {"dgst", "-md5", appDir + "/fw.bin"});
     const Run socat =
         timed("socat", {"-u", "FILE:" + appDir + "/fw.bin", "TCP:127.58.0.2:9100"}, simulator, "127.58.0.2");
     printf("%s\n%s\n", quillon.imageLine.constData(), socat.imageLine.constData());
@@ -141,13 +172,25 @@ int main(int argc, char* argv[])
     simulator.waitForFinished();
 
     const double mib = kImageSize / 1048576.0;
-    printf("quillon: exit %d, %.2f s, %.1f MiB/s, CPU %.2f s\n", quillon.exitCode, quillon.seconds,
-           mib / quillon.seconds, quillon.cpu);
+    printf("quillon: exit %d, %.2f s, %.1f MiB/s, CPU %.2f s, peak memory %.1f MiB\n", quillon.exitCode,
+           quillon.seconds, mib / quillon.seconds, quillon.cpu, quillonPeakMiB);
     printf("socat:   exit %d, %.2f s, %.1f MiB/s, CPU %.2f s\n", socat.exitCode, socat.seconds, mib / socat.seconds,
            socat.cpu);
-    printf("throughput ratio quillon/socat: %.2f (target >= 0.8)\n", socat.seconds / quillon.seconds);
+    printf("digest:  exit %d, %.2f s, CPU %.2f s (openssl dgst -md5)\n", digest.exitCode, digest.seconds, digest.cpu);
+
+    const double wallLimit = 1.05 * (socat.seconds + digest.seconds);
+    const double cpuLimit = socat.cpu + digest.cpu;
+    const bool wallMet = quillon.seconds <= wallLimit;
+    const bool cpuMet = quillon.cpu <= cpuLimit;
+    const bool memoryMet = quillonPeakMiB < 64.0;
+    printf("wall:   %.2f s, target <= 1.05 x (socat + digest) = %.2f s: %s (ratio %.3f)\n", quillon.seconds, wallLimit,
+           wallMet ? "met" : "MISSED", quillon.seconds / (socat.seconds + digest.seconds));
+    printf("CPU:    %.2f s, target <= socat + digest = %.2f s: %s\n", quillon.cpu, cpuLimit, cpuMet ? "met" : "MISSED");
+    printf("memory: %.1f MiB peak, target < 64 MiB: %s\n", quillonPeakMiB, memoryMet ? "met" : "MISSED");
     const bool delivered = isComplete(quillon, sha256) && isComplete(socat, sha256);
     if (!delivered)
         printf("an image was not recorded complete and intact\n");
-    return quillon.exitCode == 0 && socat.exitCode == 0 && delivered ? 0 : 1;
+    if (quillon.exitCode != 0 || socat.exitCode != 0 || digest.exitCode != 0 || !delivered)
+        return 1;
+    return wallMet && cpuMet && memoryMet ? 0 : 2;
 }

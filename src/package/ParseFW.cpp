@@ -15,6 +15,8 @@
 
 #include <openssl/evp.h>
 
+#include <future>
+
 namespace {
 constexpr qint64 kChunkSize = 1048576;
 
@@ -193,29 +195,41 @@ int ParseFW::copyAndHash(QFile& file)
     else
         qDebug() << "the firmware file is copied into memory instead";
     Md5Stream md5;
-    QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
+    // Two buffers: one chunk is written to the private copy while the next
+    // is read and hashed. Aligned, so that the copy can bypass the cache.
+    constexpr qint64 kAlignment = PrivateImageFile::kAlignment;
+    QByteArray storage(int(2 * kChunkSize + kAlignment), Qt::Uninitialized);
+    char* const aligned = storage.data() + (kAlignment - quintptr(storage.constData()) % kAlignment) % kAlignment;
+    char* const buffers[2] = {aligned, aligned + kChunkSize};
+    std::future<bool> pendingWrite; // declared after the buffers: finishes before they go
+    const auto writeDone = [&pendingWrite] { return !pendingWrite.valid() || pendingWrite.get(); };
     qint64 total = 0;
-    for (;;) {
-        const qint64 got = file.read(buffer.data(), kChunkSize);
+    for (int current = 0;; current ^= 1) {
+        char* const buffer = buffers[current];
+        const qint64 got = file.read(buffer, kChunkSize);
         if (got < 0) {
             qCritical() << "Failed to read file:" << file.fileName() << file.errorString();
             return -8;
         }
         if (got == 0)
             break;
-        md5.addData(buffer.constData(), got);
+        md5.addData(buffer, got);
         if (toPrivateFile) {
-            if (!m_privateCopy->append(buffer.constData(), got))
+            if (!writeDone())
                 return -8;
+            PrivateImageFile* copy = m_privateCopy.get();
+            pendingWrite = std::async(std::launch::async, [copy, buffer, got] { return copy->append(buffer, got); });
         } else {
             if (total + got >= std::numeric_limits<int>::max()) {
                 qDebug() << "Memory not enough";
                 return -8;
             }
-            m_image.append(buffer.constData(), int(got));
+            m_image.append(buffer, int(got));
         }
         total += got;
     }
+    if (!writeDone() || (toPrivateFile && !m_privateCopy->finishWriting()))
+        return -8;
     m_downloadedImageMd5 = md5.hexResult();
     if (total != expected)
         qWarning() << "File size changed during reading. Expected:" << expected << "Actual:" << total;

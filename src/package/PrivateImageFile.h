@@ -9,6 +9,10 @@
 class PrivateImageFile
 {
 public:
+    // Appended pieces whose address and length are multiples of this go
+    // straight to the disk where the system allows, not through its cache.
+    static constexpr qint64 kAlignment = 4096;
+
     PrivateImageFile() = default;
     ~PrivateImageFile();
     PrivateImageFile(const PrivateImageFile&) = delete;
@@ -21,6 +25,9 @@ public:
     void reserve(qint64 length);
     // False (with a log line) when the bytes cannot all be written.
     bool append(const char* data, qint64 length);
+    // After the last append: reads and sends go through the system's cache
+    // again, at any offset. False (with a log line) when that is refused.
+    bool finishWriting();
     qint64 size() const { return m_size; }
     // For sending: the open file.
     qintptr handle() const { return m_handle; }
@@ -28,6 +35,7 @@ public:
     const char* map();
 
 private:
+    bool leaveDirectMode();
     void unmap();
     void close();
 
@@ -36,4 +44,5 @@ private:
     void* m_mapped = nullptr;
     qint64 m_mappedSize = 0;
     qintptr m_mapping = 0; // Windows: the mapping object
+    bool m_direct = false; // POSIX: written past the system's cache
 };
