@@ -10,10 +10,26 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-CustomMsgBoxDlg::CustomMsgBoxDlg(QWidget* parent, int type, const QString& text) : TaskDialog(parent)
+namespace {
+QList<int>& queuedAnswers()
+{
+    static QList<int> answers;
+    return answers;
+}
+
+QStringList& answeredBoxTexts()
+{
+    static QStringList texts;
+    return texts;
+}
+} // namespace
+
+CustomMsgBoxDlg::CustomMsgBoxDlg(QWidget* parent, int type, const QString& text) : TaskDialog(parent), m_text(text)
 {
     auto* frame = new DialogFrame(this);
     connect(frame->closeButton(), &QPushButton::clicked, this, &CustomMsgBoxDlg::onClickedBtnCancel);
+    // Return must not land on the close button; Escape does what it does.
+    frame->closeButton()->setFocusPolicy(Qt::NoFocus);
 
     auto* title = new QLabel(tr("Tips"), frame);
     title->setStyleSheet("color: #272727; font-size: 16px; font-weight: 500;");
@@ -29,7 +45,7 @@ CustomMsgBoxDlg::CustomMsgBoxDlg(QWidget* parent, int type, const QString& text)
                            : QStringLiteral("<p style='color:#272727; font-size:14px; font-weight:400; "
                                             "line-height:20px; width:100% ; white-space: pre-wrap; "
                                             "'>%1</p>")
-                                 .arg(text));
+                                 .arg(text.toHtmlEscaped()));
     m_content->setAccessibleName(title->text());
 
     auto* body = new QHBoxLayout;
@@ -87,12 +103,49 @@ void CustomMsgBoxDlg::onClickedBtnCancel()
     done(0);
 }
 
+void CustomMsgBoxDlg::showEvent(QShowEvent* event)
+{
+    TaskDialog::showEvent(event);
+    if (!m_okButton->isHidden())
+        m_okButton->setFocus();
+}
+
 void CustomMsgBoxDlg::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        done(1);
+        // A keyboard user on "Cancel" means no.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && focused->isVisible() && isAncestorOf(focused))
+            focused->click();
+        else
+            done(1);
         return;
     }
     TaskDialog::keyPressEvent(event);
+}
+
+int CustomMsgBoxDlg::exec()
+{
+    if (!queuedAnswers().isEmpty()) {
+        answeredBoxTexts().append(m_text);
+        return queuedAnswers().takeFirst();
+    }
+    return TaskDialog::exec();
+}
+
+void CustomMsgBoxDlg::answerNext(int result)
+{
+    queuedAnswers().append(result);
+}
+
+QStringList CustomMsgBoxDlg::answeredTexts()
+{
+    return answeredBoxTexts();
+}
+
+void CustomMsgBoxDlg::resetAnswers()
+{
+    queuedAnswers().clear();
+    answeredBoxTexts().clear();
 }

@@ -80,7 +80,7 @@ QWidget* UserLicenseDialog::buildAgreementRow()
     layout->addStretch();
     layout->addWidget(m_nextButton);
 
-    connect(m_agreeBox, &QCheckBox::clicked, this, &UserLicenseDialog::on_checkBox_clicked);
+    connect(m_agreeBox, &QCheckBox::toggled, this, &UserLicenseDialog::on_checkBox_clicked);
     connect(licenseLink, &QPushButton::clicked, this, &UserLicenseDialog::on_pushButton_license);
     connect(privacyLink, &QPushButton::clicked, this, &UserLicenseDialog::on_pushbutton_private);
     connect(m_nextButton, &QPushButton::clicked, this, &UserLicenseDialog::on_pushButton_next_clicked);

@@ -72,7 +72,7 @@ void TestVersionCompare::stateTexts_data()
     QTest::newRow("2") << 2 << "Latest version" << 2;
     QTest::newRow("3") << 3 << "Failed to upgrade" << 3;
     QTest::newRow("4") << 4 << "Not detected" << 4;
-    QTest::newRow("5 shares the text of 3") << 5 << "Failed to upgrade" << 3;
+    QTest::newRow("5") << 5 << "Waiting for restart" << 4;
     QTest::newRow("6") << 6 << "Unknown status" << 4;
     QTest::newRow("-1") << -1 << "Unknown status" << 4;
 }

@@ -1,6 +1,16 @@
+#include "AboutDialogView.h"
 #include "AppConfig.h"
 #include "CustomMsgBoxDlg.h"
+#include "FWInformation.h"
 #include "UserLicenseDialog.h"
+#include "loadingDialogView.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
 
 #include <QCheckBox>
 #include <QFile>
@@ -60,6 +70,13 @@ private slots:
     void firstRunRefusalClosesTheWindow_data();
     void firstRunRefusalClosesTheWindow();
     void missingDocumentLeavesViewerEmpty();
+    void agreementCheckBoxActsOnToggle();
+    void messageBoxSeamAnswersWithoutShowing();
+    void firmwareInformationShowsEveryRow();
+    void loadingDialogSignalsOnEveryClose_data();
+    void loadingDialogSignalsOnEveryClose();
+    void aboutShowsFirmwareRowOnlyWithPackage_data();
+    void aboutShowsFirmwareRowOnlyWithPackage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -105,6 +122,10 @@ void TestDialogs::messageBoxKeys_data()
     QTest::newRow("OK button") << 2 << "OK" << 1;
     QTest::newRow("Cancel button") << 2 << "Cancel" << 0;
     QTest::newRow("close button") << 1 << "Close" << 0;
+    QTest::newRow("two buttons, Return") << 2 << "Return" << 1;
+    QTest::newRow("Return on focused Cancel") << 2 << "Tab, Return" << 0;
+    QTest::newRow("Enter on focused Cancel") << 2 << "Tab, Enter" << 0;
+    QTest::newRow("Return on focused OK") << 2 << "Tab, Tab, Return" << 1;
 }
 
 void TestDialogs::messageBoxKeys()
@@ -114,7 +135,12 @@ void TestDialogs::messageBoxKeys()
     QFETCH(int, result);
     CustomMsgBoxDlg box(nullptr, type, "Question?");
     whenModalShown([action](QWidget* modal) {
-        if (action == "Return")
+        if (action.startsWith("Tab")) {
+            // Focus starts on "OK"; Tab moves between the two buttons.
+            for (int i = 0; i < action.count("Tab"); ++i)
+                QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(modal->focusWidget(), action.endsWith("Enter") ? Qt::Key_Enter : Qt::Key_Return);
+        } else if (action == "Return")
             QTest::keyClick(modal, Qt::Key_Return);
         else if (action == "Enter")
             QTest::keyClick(modal, Qt::Key_Enter);
@@ -144,7 +170,7 @@ void TestDialogs::messageBoxMarkup()
     CustomMsgBoxDlg box(nullptr, 1, text);
     if (wrapped) {
         QVERIFY(box.contentText().startsWith("<p style='color:#272727; font-size:14px;"));
-        QVERIFY(box.contentText().contains(text));
+        QVERIFY(box.contentText().contains(text.toHtmlEscaped()));
     } else {
         QCOMPARE(box.contentText(), text);
     }
@@ -235,6 +261,141 @@ void TestDialogs::missingDocumentLeavesViewerEmpty()
     UserLicenseDialog dialog(nullptr, false, false);
     QCOMPARE(dialog.documentTitle(), QString("Privacy Policy"));
     QVERIFY(dialog.documentHtml().isEmpty());
+}
+
+void TestDialogs::agreementCheckBoxActsOnToggle()
+{
+    UserLicenseDialog dialog(nullptr, false, true);
+    QPushButton* next = buttonWithText(&dialog, "Next");
+    QAccessibleInterface* agree = QAccessible::queryAccessibleInterface(dialog.findChild<QCheckBox*>());
+    QVERIFY(agree && agree->actionInterface());
+    QCOMPARE(agree->text(QAccessible::Name), QString("I agree"));
+    agree->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(next->isEnabled());
+    dialog.findChild<QCheckBox*>()->setFocus();
+    QTest::keyClick(dialog.findChild<QCheckBox*>(), Qt::Key_Space);
+    QVERIFY(!next->isEnabled());
+}
+
+void TestDialogs::messageBoxSeamAnswersWithoutShowing()
+{
+    CustomMsgBoxDlg::resetAnswers();
+    CustomMsgBoxDlg::answerNext(0);
+    CustomMsgBoxDlg::answerNext(1);
+    CustomMsgBoxDlg first(nullptr, 2, "First?");
+    CustomMsgBoxDlg second(nullptr, 2, "Second?");
+    QCOMPARE(first.exec(), 0);
+    QCOMPARE(second.exec(), 1);
+    QVERIFY(!first.isVisible());
+    QCOMPARE(CustomMsgBoxDlg::answeredTexts(), QStringList({"First?", "Second?"}));
+    CustomMsgBoxDlg::resetAnswers();
+    QVERIFY(CustomMsgBoxDlg::answeredTexts().isEmpty());
+
+    // Without a queued answer the box runs for real.
+    CustomMsgBoxDlg third(nullptr, 1, "Third");
+    whenModalShown([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    QCOMPARE(third.exec(), 0);
+}
+
+void TestDialogs::firmwareInformationShowsEveryRow()
+{
+    FWInformation info({{"Firmware version No.", "2.0.1"},
+                        {"Version release time:", "2026-11-02"},
+                        {"Changelog", QString("Faster start and a quieter fan. ").repeated(6)}});
+    info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    QTableWidget* table = info.table();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, 1)->text(), QString("2.0.1"));
+    QVERIFY(table->item(1, 0)->textAlignment() & Qt::AlignLeft);
+    QVERIFY(table->item(1, 1)->textAlignment() & Qt::AlignRight);
+    QVERIFY(!(table->item(0, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(table->horizontalHeader()->isHidden());
+    // The long change log wraps into a taller row.
+    QVERIFY(table->rowHeight(2) > table->rowHeight(1));
+    int rows = 0;
+    for (int row = 0; row < 3; ++row)
+        rows += table->rowHeight(row);
+    QVERIFY(table->height() >= rows);
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(info.windowTitle(), QString("Version info."));
+}
+
+void TestDialogs::loadingDialogSignalsOnEveryClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("cancels");
+    QTest::newRow("Cancel") << "Cancel" << 1;
+    QTest::newRow("Escape") << "Escape" << 0;
+    QTest::newRow("done by its owner") << "accept" << 0;
+}
+
+void TestDialogs::loadingDialogSignalsOnEveryClose()
+{
+    QFETCH(QString, how);
+    QFETCH(int, cancels);
+    QMainWindow window;
+    window.resize(800, 600);
+    window.show();
+    loadingDialogView dialog("Detecting firmware... Please wait patiently", &window);
+    QCOMPARE(dialog.message(), QString("Detecting firmware... Please wait patiently"));
+    QVERIFY(dialog.isAnimating());
+    QSignalSpy stop(&dialog, &loadingDialogView::stopSearchSIGNAL);
+    QSignalSpy cancel(&dialog, &loadingDialogView::SIGNAL_CANCEL_CHECK_FW);
+    QPoint position;
+    whenModalShown([how, &position](QWidget* modal) {
+        position = modal->pos();
+        if (how == "Cancel")
+            QTest::mouseClick(buttonWithText(modal, "Cancel"), Qt::LeftButton);
+        else if (how == "Escape")
+            QTest::keyClick(modal, Qt::Key_Escape);
+        else
+            static_cast<QDialog*>(modal)->accept();
+    });
+    dialog.exec();
+    QCOMPARE(stop.count(), 1);
+    QCOMPARE(stop[0][0].toBool(), false);
+    QCOMPARE(cancel.count(), cancels);
+    QCOMPARE(position, window.pos() + QPoint((800 - dialog.width()) / 2, (600 - dialog.height()) / 2));
+}
+
+void TestDialogs::aboutShowsFirmwareRowOnlyWithPackage_data()
+{
+    QTest::addColumn<QString>("packageVersion");
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("no package") << "" << QSize(420, 350);
+    QTest::newRow("package 3.1.4") << "3.1.4" << QSize(420, 400);
+}
+
+void TestDialogs::aboutShowsFirmwareRowOnlyWithPackage()
+{
+    QFETCH(QString, packageVersion);
+    QFETCH(QSize, frame);
+    AppConfig::instance().packageVersion = packageVersion;
+    AboutDialogView about;
+    AppConfig::instance().packageVersion.clear();
+    QCOMPARE(about.frame()->size(), frame);
+    QCOMPARE(about.showsFirmwareRow(), !packageVersion.isEmpty());
+    QCOMPARE(about.findChild<QLabel*>("toolVersion")->text(), QString("Tool version: 1.0.3"));
+    if (!packageVersion.isEmpty())
+        QCOMPARE(about.findChild<QLabel*>("firmwareVersion")->text(), "Firmware version No. " + packageVersion);
+
+    // The links open the documents, 190 px left of and 50 px above the window.
+    about.show();
+    QPoint viewerPosition;
+    QString title;
+    whenModalShown([&](QWidget* modal) {
+        auto* viewer = qobject_cast<UserLicenseDialog*>(modal);
+        QVERIFY(viewer);
+        viewerPosition = viewer->pos();
+        title = viewer->documentTitle();
+        QTest::keyClick(viewer, Qt::Key_Escape);
+    });
+    QTest::mouseClick(buttonWithText(&about, "Privacy Policy"), Qt::LeftButton);
+    QCOMPARE(title, QString("Privacy Policy"));
+    QCOMPARE(viewerPosition, about.pos() - QPoint(190, 50));
+    QVERIFY(about.isVisible());
 }
 
 QTEST_MAIN(TestDialogs)

@@ -1,22 +1,112 @@
+#include "AboutDialogView.h"
 #include "AppConfig.h"
 #include "ButtonHoverHandler.h"
+#include "CheckBoxHeader.h"
+#include "CustomMsgBoxDlg.h"
+#include "CustomToolTipView.h"
+#include "FWInformation.h"
 #include "LineEditMenuBlocker.h"
 #include "PackageWriter.h"
 #include "SupportModel.h"
 #include "UserLicenseDialog.h"
 #include "mainView.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 QWidget* findMask(QWidget* window)
 {
     return window->findChild<QWidget*>("dimmingMask");
+}
+
+QTableWidget* tableOf(QWidget* view)
+{
+    return view->findChild<QTableWidget*>("tableWidget");
+}
+
+QPushButton* buttonOf(QWidget* view, const char* name)
+{
+    return view->findChild<QPushButton*>(name);
+}
+
+QString labelText(QWidget* view, const char* name)
+{
+    return view->findChild<QLabel*>(name)->text();
+}
+
+QStringList columnTexts(QWidget* view, int column)
+{
+    QStringList texts;
+    QTableWidget* table = tableOf(view);
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+// One printer group per entry: serial number "SN<n>" and the given keys. USB
+// printers: the status workers find none attached and end at once.
+QByteArray printers(const QList<QByteArray>& groups)
+{
+    QByteArray ini = "[PRINTNUM]\nFirstTimeOpen=1\ncount=" + QByteArray::number(groups.size()) + "\n";
+    for (int i = 0; i < groups.size(); ++i) {
+        ini += "[PRINT_" + QByteArray::number(i + 1) + "]\nstrPrintSN=SN" + QByteArray::number(i + 1) +
+               "\nstrPrintConnect=USB\nstrPrintModel=TX8820QE\n" + groups[i];
+    }
+    return ini;
+}
+
+QByteArray notDetected(int count)
+{
+    QByteArray ini;
+    QList<QByteArray> groups;
+    for (int i = 0; i < count; ++i)
+        groups << "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n";
+    return printers(groups);
+}
+
+// Acts on the next modal dialog once it is shown.
+template <typename Action> void whenModalShown(Action action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            whenModalShown(action);
+            return;
+        }
+        action(modal);
+    });
+}
+
+void clickHeaderCheckBox(QTableWidget* table)
+{
+    auto* header = qobject_cast<CheckBoxHeader*>(table->horizontalHeader());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 22, 17));
+}
+
+void tickRowByKeyboard(QTableWidget* table, int row)
+{
+    table->setFocus();
+    table->setCurrentCell(row, 0);
+    QTest::keyClick(table->viewport(), Qt::Key_Space);
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 } // namespace
 
@@ -37,6 +127,21 @@ private slots:
     void resultCollectionFillsResultMap();
     void lineEditsShowNoContextMenu();
     void buttonsShowPointingHand();
+    void pagingSevenPrintersFivePerPage();
+    void perPageChoiceStartsAtPageOne();
+    void filterShowsOnlyChosenState();
+    void refreshReevaluatesStatesAndWritesThemBackOnce();
+    void tickingSurvivesPagingAndHeaderFollows();
+    void deleteRemovesTickedPrintersAndClampsPage();
+    void markupInModelNameShownLiterally();
+    void accessibleNames_data();
+    void accessibleNames();
+    void rowCheckBoxesAreCheckableItems();
+    void newVersionCellOpensFirmwareInformation_data();
+    void newVersionCellOpensFirmwareInformation();
+    void emptyStateWithoutPrinters();
+    void helpWithoutViewerShowsDocumentPath();
+    void aboutRunsOverTheMask();
 
 private:
     void writeIni(const QByteArray& text);
@@ -45,6 +150,7 @@ private:
 
 void TestMainView::init()
 {
+    CustomMsgBoxDlg::resetAnswers();
     m_dir = std::make_unique<QTemporaryDir>();
     AppConfig::instance().init(m_dir->path());
 }
@@ -256,6 +362,432 @@ void TestMainView::buttonsShowPointingHand()
     QEvent leave(QEvent::HoverLeave);
     QVERIFY(!ButtonHoverHandler::instance()->eventFilter(&button, &leave));
     QCOMPARE(button.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMainView::pagingSevenPrintersFivePerPage()
+{
+    writeIni(notDetected(7));
+    mainView view;
+    view.show();
+    QTableWidget* table = tableOf(&view);
+    QCOMPARE(labelText(&view, "labelTotal"), QString("Total 7 item of data"));
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/2"));
+    QCOMPARE(columnTexts(&view, 4), QStringList({"SN1", "SN2", "SN3", "SN4", "SN5"}));
+
+    QTest::mouseClick(buttonOf(&view, "pbNextPage"), Qt::LeftButton);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(columnTexts(&view, 1), QStringList({"6", "7"}));
+    QCOMPARE(labelText(&view, "labelPage"), QString("2/2"));
+    QTest::mouseClick(buttonOf(&view, "pbNextPage"), Qt::LeftButton);
+    QCOMPARE(labelText(&view, "labelPage"), QString("2/2"));
+    QTest::mouseClick(buttonOf(&view, "pbPrevPage"), Qt::LeftButton);
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/2"));
+
+    auto* pageField = view.findChild<QLineEdit*>("lineEdit");
+    pageField->setFocus();
+    QTest::keyClicks(pageField, "2");
+    QTest::keyClick(pageField, Qt::Key_Return);
+    QCOMPARE(labelText(&view, "labelPage"), QString("2/2"));
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(pageField->text().isEmpty());
+
+    // Out of range or not a number: ignored.
+    for (const char* typed : {"3", "0", "x"}) {
+        pageField->clear();
+        QTest::keyClicks(pageField, typed);
+        QTest::keyClick(pageField, Qt::Key_Return);
+        QCOMPARE(labelText(&view, "labelPage"), QString("2/2"));
+        QCOMPARE(pageField->text(), QString(typed));
+    }
+
+    QTest::mouseClick(buttonOf(&view, "pbFirstPage"), Qt::LeftButton);
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/2"));
+    QTest::mouseClick(buttonOf(&view, "pbEndPage"), Qt::LeftButton);
+    QCOMPARE(labelText(&view, "labelPage"), QString("2/2"));
+}
+
+void TestMainView::perPageChoiceStartsAtPageOne()
+{
+    writeIni(notDetected(12));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(buttonOf(&view, "pbEndPage"), Qt::LeftButton);
+    QCOMPARE(labelText(&view, "labelPage"), QString("3/3"));
+
+    QPushButton* perPage = buttonOf(&view, "pbSelectPage");
+    QTest::mouseClick(perPage, Qt::LeftButton);
+    auto* list = view.findChild<QWidget*>("cbSelectPage")->findChild<QListView*>();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex ten = list->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(ten).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(perPage->text(), QString("10"));
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/2"));
+    QCOMPARE(tableOf(&view)->rowCount(), 10);
+}
+
+void TestMainView::filterShowsOnlyChosenState()
+{
+    // SN2 and SN5 run the newest version; the rest are not detected yet.
+    writeIni(printers({"strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n",
+                       "strPrintVersion=2.0\nlatestVersion=2.0.0\nstrUpgradeState=4\n",
+                       "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n",
+                       "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n",
+                       "strPrintVersion=2.0\nlatestVersion=2.0\nstrUpgradeState=2\n",
+                       "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n"}));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(buttonOf(&view, "pbNextPage"), Qt::LeftButton);
+    QPushButton* filter = buttonOf(&view, "pushButton_combox");
+
+    auto choose = [&](const QString& entry) {
+        QTest::mouseClick(filter, Qt::LeftButton);
+        auto* list = view.findChild<QListWidget*>("listWidget");
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(filter->isChecked());
+        const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(!filter->isChecked());
+        QCOMPARE(filter->text(), entry);
+    };
+    choose("Latest version");
+    QCOMPARE(columnTexts(&view, 4), QStringList({"SN2", "SN5"}));
+    QCOMPARE(columnTexts(&view, 7), QStringList({"Latest version", "Latest version"}));
+    QCOMPARE(labelText(&view, "labelTotal"), QString("Total 2 item of data"));
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/1"));
+
+    choose("Upgradable");
+    QCOMPARE(tableOf(&view)->rowCount(), 0);
+    QVERIFY(!tableOf(&view)->isVisible());
+
+    choose("All");
+    QCOMPARE(labelText(&view, "labelTotal"), QString("Total 6 item of data"));
+    QCOMPARE(tableOf(&view)->rowCount(), 5);
+}
+
+void TestMainView::refreshReevaluatesStatesAndWritesThemBackOnce()
+{
+    writeIni(printers({
+        "strPrintVersion=1.10.0\nlatestVersion=1.9.3\nstrUpgradeState=4\niCanUpgrade=1\n",
+        "strPrintVersion=1.2.0\nlatestVersion=1.2\nstrUpgradeState=0\niCanUpgrade=1\n",
+        "strPrintVersion=1.0\nlatestVersion=2.0\nstrUpgradeState=5\niCanUpgrade=4\n",
+        "strPrintVersion=1.0\nlatestVersion=2.0\nstrUpgradeState=4\niCanUpgrade=4\n",
+        "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\niCanUpgrade=1\n",
+    }));
+    mainView view;
+    QCOMPARE(columnTexts(&view, 6), QStringList({"1.9.3", "1.2", "2.0", "2.0", "Not detected"}));
+    QCOMPARE(columnTexts(&view, 7), QStringList({"Failed to upgrade", "Latest version", "Waiting for restart",
+                                                 "Not detected", "Not detected"}));
+    const QString ini = AppConfig::instance().iniPath();
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        const QList<int> expected{3, 2, 5, 4, 4};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(settings.value(QString("PRINT_%1/strUpgradeState").arg(i + 1)).toInt(), expected[i]);
+    }
+
+    // Nothing changed: the file is not replaced again.
+    const ino_t before = inodeOf(ini);
+    QVERIFY(before != 0);
+    view.updateTable();
+    QCOMPARE(inodeOf(ini), before);
+}
+
+void TestMainView::tickingSurvivesPagingAndHeaderFollows()
+{
+    writeIni(notDetected(7));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableWidget* table = tableOf(&view);
+    auto* header = qobject_cast<CheckBoxHeader*>(table->horizontalHeader());
+    const QList<QPushButton*> actions{buttonOf(&view, "pbFWCheck"), buttonOf(&view, "pbDeleted"),
+                                      buttonOf(&view, "pbExport"), buttonOf(&view, "pbUpgrade")};
+    auto actionsEnabled = [&](bool enabled) {
+        for (QPushButton* button : actions) {
+            if (button->isEnabled() != enabled)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(actionsEnabled(false));
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+
+    tickRowByKeyboard(table, 1);
+    QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN2"}));
+    QCOMPARE(header->checkState(), Qt::PartiallyChecked);
+    QVERIFY(actionsEnabled(true));
+
+    QTest::mouseClick(buttonOf(&view, "pbNextPage"), Qt::LeftButton);
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+    QVERIFY(actionsEnabled(false));
+    QTest::mouseClick(buttonOf(&view, "pbPrevPage"), Qt::LeftButton);
+    QCOMPARE(table->item(1, 0)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(header->checkState(), Qt::PartiallyChecked);
+
+    // Partly checked -> a press leaves every row of the page unticked.
+    clickHeaderCheckBox(table);
+    QCOMPARE(header->checkState(), Qt::Unchecked);
+    QVERIFY(view.tickedSerialNumbers().isEmpty());
+    clickHeaderCheckBox(table);
+    QCOMPARE(header->checkState(), Qt::Checked);
+    QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN1", "SN2", "SN3", "SN4", "SN5"}));
+    QVERIFY(actionsEnabled(true));
+
+    // Unticking one row shows the header partly checked; the list loses it.
+    tickRowByKeyboard(table, 4);
+    QCOMPARE(header->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN1", "SN2", "SN3", "SN4"}));
+
+    // Filtering keeps the ticks.
+    QTest::mouseClick(buttonOf(&view, "pbEndPage"), Qt::LeftButton);
+    clickHeaderCheckBox(table);
+    QCOMPARE(view.tickedSerialNumbers().size(), 6);
+    view.updateTable();
+    QCOMPARE(view.tickedSerialNumbers().size(), 6);
+}
+
+void TestMainView::deleteRemovesTickedPrintersAndClampsPage()
+{
+    writeIni(notDetected(7));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableWidget* table = tableOf(&view);
+    tickRowByKeyboard(table, 1); // SN2
+    QTest::mouseClick(buttonOf(&view, "pbNextPage"), Qt::LeftButton);
+    clickHeaderCheckBox(table); // SN6, SN7
+    QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN2", "SN6", "SN7"}));
+
+    CustomMsgBoxDlg::answerNext(1);
+    QTest::mouseClick(buttonOf(&view, "pbDeleted"), Qt::LeftButton);
+    QCOMPARE(CustomMsgBoxDlg::answeredTexts(), QStringList({"Are you sure you want to delete the selected devices?"}));
+    QVERIFY(view.tickedSerialNumbers().isEmpty());
+    QCOMPARE(view.printerCount(), 4);
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/1"));
+    QCOMPARE(columnTexts(&view, 4), QStringList({"SN1", "SN3", "SN4", "SN5"}));
+    QCOMPARE(columnTexts(&view, 1), QStringList({"1", "2", "3", "4"}));
+    QSettings settings(AppConfig::instance().iniPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value("PRINTNUM/count").toInt(), 4);
+    QCOMPARE(settings.value("PRINT_2/strPrintSN").toString(), QString("SN3"));
+    QCOMPARE(settings.value("PRINT_2/strPrintModel").toString(), QString("TX8820QE"));
+    QVERIFY(!settings.contains("PRINT_5/strPrintSN"));
+    QVERIFY(!buttonOf(&view, "pbDeleted")->isEnabled());
+}
+
+void TestMainView::markupInModelNameShownLiterally()
+{
+    writeIni(printers({"strPrintModel=<b>X & Y\nstrPrintVersion=1.0\nlatestVersion=4\n"}));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableWidget* table = tableOf(&view);
+    QCOMPARE(table->item(0, 2)->text(), QString("<b>X & Y"));
+
+    auto* tip = view.findChild<CustomToolTipView*>();
+    QVERIFY(tip);
+    auto showTip = [&](int column) {
+        const QRect cell = table->visualItemRect(table->item(0, column));
+        QHelpEvent event(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table->viewport(), &event);
+    };
+    showTip(3);
+    QVERIFY(!tip->isVisible());
+    showTip(2);
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->text(), QString("Karvex <b>X & Y series"));
+    showTip(4);
+    QVERIFY(!tip->isVisible());
+}
+
+void TestMainView::accessibleNames_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("search") << "pbSearch"
+                            << "Search for printers";
+    QTest::newRow("detection") << "pbFWCheck"
+                               << "Firmware detection";
+    QTest::newRow("help") << "pbHelp"
+                          << "Help";
+    QTest::newRow("about") << "pbAbout"
+                           << "About";
+    QTest::newRow("filter") << "pushButton_combox"
+                            << "Upgrade status filter";
+    QTest::newRow("delete") << "pbDeleted"
+                            << "Del";
+    QTest::newRow("export") << "pbExport"
+                            << "Export";
+    QTest::newRow("upgrade") << "pbUpgrade"
+                             << "Upgrade";
+    QTest::newRow("per page") << "pbSelectPage"
+                              << "Per page";
+    QTest::newRow("first") << "pbFirstPage"
+                           << "First page";
+    QTest::newRow("previous") << "pbPrevPage"
+                              << "Previous page";
+    QTest::newRow("next") << "pbNextPage"
+                          << "Next page";
+    QTest::newRow("last") << "pbEndPage"
+                          << "Last page";
+    QTest::newRow("page field") << "lineEdit"
+                                << "Page number";
+    QTest::newRow("table") << "tableWidget"
+                           << "Printers";
+    QTest::newRow("tick all") << "checkBoxHeader"
+                              << "Select all on this page";
+}
+
+void TestMainView::accessibleNames()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    writeIni(notDetected(2));
+    mainView view;
+    view.show();
+    auto* widget = view.findChild<QWidget*>(objectName);
+    QVERIFY(widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+}
+
+void TestMainView::rowCheckBoxesAreCheckableItems()
+{
+    writeIni(notDetected(3));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableWidget* table = tableOf(&view);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(accessible && accessible->tableInterface());
+    QCOMPARE(accessible->tableInterface()->rowCount(), 3);
+    QAccessibleInterface* cell = accessible->tableInterface()->cellAt(1, 0);
+    QVERIFY(cell);
+    QVERIFY(cell->state().checkable);
+    QVERIFY(!cell->state().checked);
+    QCOMPARE(accessible->tableInterface()->cellAt(1, 4)->text(QAccessible::Name), QString("SN2"));
+    // Space on the focused cell ticks it; the screen reader reads the new state.
+    tickRowByKeyboard(table, 1);
+    QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN2"}));
+    QVERIFY(accessible->tableInterface()->cellAt(1, 0)->state().checked);
+    QVERIFY(buttonOf(&view, "pbDeleted")->isEnabled());
+    QVERIFY(table->cellWidget(1, 0) == nullptr);
+
+    // The header's tick-all through its accessibility action.
+    // The header's tick-all through its accessibility action: partly checked
+    // -> unchecked (no row ticked) -> checked (all rows ticked).
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(table->horizontalHeader());
+    QVERIFY(header->state().checkStateMixed);
+    header->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(view.tickedSerialNumbers().isEmpty());
+    header->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN1", "SN2", "SN3"}));
+    QVERIFY(header->state().checked);
+}
+
+void TestMainView::newVersionCellOpensFirmwareInformation_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("upgradable, new version cell") << 6 << QByteArray("0") << true;
+    QTest::newRow("upgradable, other cell") << 5 << QByteArray("0") << false;
+    QTest::newRow("failed, new version cell") << 6 << QByteArray("1") << false;
+}
+
+void TestMainView::newVersionCellOpensFirmwareInformation()
+{
+    QFETCH(int, column);
+    QFETCH(QByteArray, state);
+    QFETCH(bool, opens);
+    writeIni(printers({"strPrintVersion=1.0\nlatestVersion=2.0\niCanUpgrade=1\nFWTime=2026-11-02\n"
+                       "FWLog=Faster start <i>now</i>\nstrUpgradeState=" +
+                       state + "\n"}));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableWidget* table = tableOf(&view);
+    QStringList shown;
+    bool seen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &view, [&] {
+        auto* info = qobject_cast<FWInformation*>(QApplication::activeModalWidget());
+        if (!info)
+            return;
+        seen = true;
+        for (int row = 0; row < info->table()->rowCount(); ++row)
+            shown << info->table()->item(row, 0)->text() + "=" + info->table()->item(row, 1)->text();
+        QTest::keyClick(info, Qt::Key_Escape);
+    });
+    poll.start(5);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, column)).center());
+    QCOMPARE(seen, opens);
+    if (opens) {
+        QCOMPARE(shown, QStringList({"Firmware version No.=2.0", "Version release time:=2026-11-02",
+                                     "Changelog=Faster start <i>now</i>"}));
+        QVERIFY(!findMask(&view)->isVisible());
+    }
+}
+
+void TestMainView::emptyStateWithoutPrinters()
+{
+    writeIni("[PRINTNUM]\nFirstTimeOpen=1\ncount=0\n");
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(!tableOf(&view)->isVisible());
+    QVERIFY(view.findChild<QWidget*>("emptyPage")->isVisible());
+    QStringList texts;
+    for (QLabel* label : view.findChild<QWidget*>("emptyPage")->findChildren<QLabel*>())
+        texts << label->text();
+    QVERIFY(texts.contains("No content,"));
+    QVERIFY(texts.contains("Click \"Search for Printers\""));
+    QCOMPARE(labelText(&view, "labelTotal"), QString("Total 0 item of data"));
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/1"));
+    QVERIFY(!view.findChild<QWidget*>("pagingRow")->isEnabled());
+    for (const char* name : {"pbFWCheck", "pbDeleted", "pbExport", "pbUpgrade"})
+        QVERIFY2(!buttonOf(&view, name)->isEnabled(), name);
+    QVERIFY(buttonOf(&view, "pbSearch")->isEnabled());
+}
+
+void TestMainView::helpWithoutViewerShowsDocumentPath()
+{
+    writeIni(notDetected(1));
+    mainView view;
+    view.show();
+    CustomMsgBoxDlg::answerNext(1);
+    QTest::mouseClick(buttonOf(&view, "pbHelp"), Qt::LeftButton);
+    // The offscreen platform opens no documents, like a system without a viewer.
+    QCOMPARE(CustomMsgBoxDlg::answeredTexts().size(), 1);
+    QVERIFY(CustomMsgBoxDlg::answeredTexts().first().contains(AppConfig::instance().helpPath()));
+}
+
+void TestMainView::aboutRunsOverTheMask()
+{
+    writeIni(notDetected(1));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    bool maskShown = false;
+    QSize frameSize;
+    whenModalShown([&](QWidget* modal) {
+        auto* about = qobject_cast<AboutDialogView*>(modal);
+        QVERIFY(about);
+        maskShown = findMask(&view)->isVisible();
+        frameSize = about->frame()->size();
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
+    QTest::mouseClick(buttonOf(&view, "pbAbout"), Qt::LeftButton);
+    QVERIFY(maskShown);
+    QCOMPARE(frameSize, QSize(420, 350));
+    QVERIFY(!findMask(&view)->isVisible());
 }
 
 QTEST_MAIN(TestMainView)

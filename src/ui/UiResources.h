@@ -1,0 +1,7 @@
+#pragma once
+
+// The pictures of the windows (":/icon/newImages/..."); the resources live in
+// a static library, so they are registered once before first use.
+namespace UiResources {
+void init();
+}
