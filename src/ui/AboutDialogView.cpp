@@ -10,17 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton* linkButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    button->setStyleSheet("QPushButton { color: #4392FF; border: none; text-decoration: underline; }");
-    return button;
-}
-} // namespace
-
 AboutDialogView::AboutDialogView(QWidget* parent) : TaskDialog(parent)
 {
     UiResources::init();
@@ -55,8 +44,8 @@ AboutDialogView::AboutDialogView(QWidget* parent) : TaskDialog(parent)
 
     auto* links = new QHBoxLayout;
     links->addStretch();
-    auto* license = linkButton(tr("User License Agreement"), frame);
-    auto* privacy = linkButton(tr("Privacy Policy"), frame);
+    auto* license = DialogFrame::linkButton(tr("User License Agreement"), frame);
+    auto* privacy = DialogFrame::linkButton(tr("Privacy Policy"), frame);
     connect(license, &QPushButton::clicked, this, [this] { openDocument(true); });
     connect(privacy, &QPushButton::clicked, this, [this] { openDocument(false); });
     links->addWidget(license);

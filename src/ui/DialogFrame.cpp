@@ -44,3 +44,12 @@ DialogFrame::DialogFrame(QWidget* dialog) : QWidget(dialog)
     m_content->setContentsMargins(0, 0, 12, 0);
     layout->addLayout(m_content, 1);
 }
+
+QPushButton* DialogFrame::linkButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setStyleSheet("QPushButton { color: #4392FF; border: none; text-decoration: underline; }");
+    return button;
+}

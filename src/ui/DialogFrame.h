@@ -17,6 +17,9 @@ public:
     QVBoxLayout* contentLayout() const { return m_content; }
     QPushButton* closeButton() const { return m_closeButton; }
 
+    // A flat blue underlined button that opens a document.
+    static QPushButton* linkButton(const QString& text, QWidget* parent);
+
 private:
     QVBoxLayout* m_content;
     QPushButton* m_closeButton;

@@ -15,17 +15,6 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton* linkButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    button->setStyleSheet("QPushButton { color: #4392FF; border: none; text-decoration: underline; }");
-    return button;
-}
-} // namespace
-
 UserLicenseDialog::UserLicenseDialog(QWidget* parent, bool showLicense, bool firstRun)
     : TaskDialog(parent), m_licensePath(AppConfig::instance().licensePath()),
       m_privacyPath(AppConfig::instance().privacyPath()), m_firstRun(firstRun), m_showLicense(showLicense)
@@ -65,9 +54,9 @@ QWidget* UserLicenseDialog::buildAgreementRow()
     auto* agreeLabel = new QLabel(tr("I agree"), row);
     agreeLabel->setBuddy(m_agreeBox);
     m_agreeBox->setAccessibleName(agreeLabel->text());
-    auto* licenseLink = linkButton(tr("User License Agreement"), row);
+    auto* licenseLink = DialogFrame::linkButton(tr("User License Agreement"), row);
     auto* andLabel = new QLabel(tr("and"), row);
-    auto* privacyLink = linkButton(tr("Privacy Policy"), row);
+    auto* privacyLink = DialogFrame::linkButton(tr("Privacy Policy"), row);
     m_nextButton = new QPushButton(tr("Next"), row);
     m_nextButton->setAutoDefault(false);
     m_nextButton->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "CustomMsgBoxDlg.h"
 #include "FWInformation.h"
 #include "UserLicenseDialog.h"
+#include "WhenModalShown.h"
 #include "loadingDialogView.h"
 
 #include <QAccessible>
@@ -29,19 +30,6 @@ QPushButton* buttonWithText(QWidget* parent, const QString& text)
             return button;
     }
     return nullptr;
-}
-
-// Answers the next modal dialog from the event loop once it is shown.
-template <typename Action> void whenModalShown(Action action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            whenModalShown(action);
-            return;
-        }
-        action(modal);
-    });
 }
 
 void writeFile(const QString& path, const QByteArray& content)

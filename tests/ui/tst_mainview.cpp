@@ -9,6 +9,7 @@
 #include "PackageWriter.h"
 #include "SupportModel.h"
 #include "UserLicenseDialog.h"
+#include "WhenModalShown.h"
 #include "mainView.h"
 
 #include <QAccessible>
@@ -75,19 +76,6 @@ QByteArray notDetected(int count)
     for (int i = 0; i < count; ++i)
         groups << "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n";
     return printers(groups);
-}
-
-// Acts on the next modal dialog once it is shown.
-template <typename Action> void whenModalShown(Action action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            whenModalShown(action);
-            return;
-        }
-        action(modal);
-    });
 }
 
 void clickHeaderCheckBox(QTableWidget* table)
