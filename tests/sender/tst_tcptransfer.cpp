@@ -29,6 +29,7 @@ private slots:
 
 private:
     QJsonArray imagesOf(const QString& address) const;
+    QJsonObject newImageOf(const QString& address, int before) const;
 
     QTemporaryDir m_stateDir;
     QProcess m_simulator;
@@ -66,6 +67,22 @@ QJsonArray TcpTransferTest::imagesOf(const QString& address) const
     return {};
 }
 
+QJsonObject TcpTransferTest::newImageOf(const QString& address, int before) const
+{
+    // The printer records an image as it closes the connection, so the record
+    // may come a moment after the sender has ended. Empty unless exactly one came.
+    QJsonArray images;
+    const bool arrived = QTest::qWaitFor(
+        [&] {
+            images = imagesOf(address);
+            return images.size() > before;
+        },
+        10000);
+    if (!arrived)
+        return QJsonObject();
+    return images.size() == before + 1 ? images.last().toObject() : QJsonObject();
+}
+
 void TcpTransferTest::deliversImage_data()
 {
     QTest::addColumn<bool>("downloaded");
@@ -94,10 +111,8 @@ void TcpTransferTest::deliversImage()
 
     QCOMPARE(app.run({address, serial, deviceArgument}), 0);
 
-    const QJsonArray images = imagesOf(address);
-    QCOMPARE(images.size(), before + 1);
+    const QJsonObject image = newImageOf(address, before);
     const QByteArray expected = downloaded ? m_image : paddedImage(m_image);
-    const QJsonObject image = images.last().toObject();
     QVERIFY(image.value("complete").toBool());
     QCOMPARE(image.value("length").toInt(), expected.size());
     QCOMPARE(image.value("sha256").toString(), sha256Of(expected));
@@ -118,10 +133,12 @@ void TcpTransferTest::earlyHangUpIsAFailure()
     QVERIFY(!keys.isEmpty());
     const int group = app.addPrinter("127.51.0.2", "SN-T002", keys);
     app.enableLogFile();
+    const int before = imagesOf("127.51.0.2").size();
 
     QCOMPARE(app.run({"127.51.0.2", "SN-T002", ""}), -2);
 
-    const QJsonObject image = imagesOf("127.51.0.2").last().toObject();
+    const QJsonObject image = newImageOf("127.51.0.2", before);
+    QVERIFY(!image.isEmpty());
     QVERIFY(!image.value("complete").toBool());
     QCOMPARE(image.value("length").toInt(), 65536);
     // A failed TCP transfer leaves the progress short of 100.
@@ -138,6 +155,7 @@ void TcpTransferTest::progressWhileTheSocketDrains()
     const QVariantMap keys = app.addDownloadedFirmware("fw.bin", image);
     QVERIFY(!keys.isEmpty());
     const int group = app.addPrinter("127.51.0.3", "SN-T003", keys);
+    const int before = imagesOf("127.51.0.3").size();
 
     // The slow printer takes a few seconds: reports come about once a second.
     const auto process = app.start({"127.51.0.3", "SN-T003", ""});
@@ -147,7 +165,7 @@ void TcpTransferTest::progressWhileTheSocketDrains()
     QCOMPARE(seen.last(), 100);
     QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
     QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
-    QCOMPARE(imagesOf("127.51.0.3").last().toObject().value("sha256").toString(), sha256Of(image));
+    QCOMPARE(newImageOf("127.51.0.3", before).value("sha256").toString(), sha256Of(image));
 }
 
 void TcpTransferTest::endOfImageNeedsNoIdleWait()
@@ -160,10 +178,11 @@ void TcpTransferTest::endOfImageNeedsNoIdleWait()
     QVERIFY(!keys.isEmpty());
     const int group = app.addPrinter("127.51.0.5", "SN-T005", keys);
     app.enableLogFile();
+    const int before = imagesOf("127.51.0.5").size();
 
     QCOMPARE(app.run({"127.51.0.5", "SN-T005", ""}, 20000), 0);
 
-    const QJsonObject image = imagesOf("127.51.0.5").last().toObject();
+    const QJsonObject image = newImageOf("127.51.0.5", before);
     QVERIFY(image.value("complete").toBool());
     QCOMPARE(image.value("length").toInt(), m_image.size());
     QCOMPARE(image.value("sha256").toString(), sha256Of(m_image));
@@ -213,9 +232,7 @@ void TcpTransferTest::fileChangedWhileSendingLeavesTheImageIntact()
     QVERIFY(process->waitForFinished(60000));
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(exitCodeOf(*process), 0);
-    const QJsonArray images = imagesOf("127.120.0.3");
-    QCOMPARE(images.size(), before + 1);
-    const QJsonObject record = images.last().toObject();
+    const QJsonObject record = newImageOf("127.120.0.3", before);
     QVERIFY(record.value("complete").toBool());
     QCOMPARE(record.value("length").toInt(), image.size());
     QCOMPARE(record.value("sha256").toString(), sha256Of(image));
