@@ -569,25 +569,25 @@ void mainView::set_ClosePrintSearchWindow_SLOT()
 void mainView::onPrevPageClicked()
 {
     if (m_presenter.previousPage())
-        updateTable();
+        updateTable(false);
 }
 
 void mainView::onNextPageClicked()
 {
     if (m_presenter.nextPage())
-        updateTable();
+        updateTable(false);
 }
 
 void mainView::on_pbFirstPage_clicked()
 {
     m_presenter.firstPage();
-    updateTable();
+    updateTable(false);
 }
 
 void mainView::on_pbEndPage_clicked()
 {
     m_presenter.lastPage();
-    updateTable();
+    updateTable(false);
 }
 
 void mainView::on_lineEdit_editingFinished()
@@ -597,7 +597,7 @@ void mainView::on_lineEdit_editingFinished()
     if (!ok || !m_presenter.setPageNumber(pageNumber))
         return;
     m_pageEdit->clear();
-    updateTable();
+    updateTable(false);
 }
 
 void mainView::on_pbSelectPage_clicked()
@@ -615,7 +615,7 @@ void mainView::on_cbSelectPage_currentTextChanged(QString strIndex)
     } else {
         m_presenter.firstPage();
     }
-    updateTable();
+    updateTable(false);
     m_perPageButton->setFocus();
 }
 
@@ -637,7 +637,7 @@ void mainView::dealFilterStatus(int nCurrentIndex, QString strValue)
     m_statusFilterButton->setText(strValue);
     // Entry 0 shows all states, entry n the state n - 1.
     m_presenter.setFilter(nCurrentIndex <= 0 ? PrinterTablePresenter::kAllStates : nCurrentIndex - 1);
-    updateTable();
+    updateTable(false);
     m_statusFilterButton->setFocus();
 }
 

@@ -51,6 +51,8 @@ public:
     void showMask();
 
     // Re-reads print.ini, re-derives the states and shows the current page.
+    // Paging and the filter pass false: they cut the rows of the last reading,
+    // which status reports keep current (a refresh follows every burst).
     void updateTable(bool bReadFile = true);
 
 public slots:
