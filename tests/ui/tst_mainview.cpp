@@ -119,6 +119,7 @@ private slots:
     void perPageChoiceStartsAtPageOne();
     void filterShowsOnlyChosenState();
     void refreshReevaluatesStatesAndWritesThemBackOnce();
+    void statusReportsReachTheTable();
     void tickingSurvivesPagingAndHeaderFollows();
     void deleteRemovesTickedPrintersAndClampsPage();
     void markupInModelNameShownLiterally();
@@ -483,6 +484,25 @@ void TestMainView::refreshReevaluatesStatesAndWritesThemBackOnce()
     QVERIFY(before != 0);
     view.updateTable();
     QCOMPARE(inodeOf(ini), before);
+}
+
+void TestMainView::statusReportsReachTheTable()
+{
+    writeIni(printers({"strPrintVersion=1.0\nlatestVersion=2.0\nstrUpgradeState=4\niCanUpgrade=0\n",
+                       "strPrintVersion=1.0\nlatestVersion=2.0\nstrUpgradeState=4\niCanUpgrade=0\n"}));
+    mainView view;
+    QCOMPARE(columnTexts(&view, 7), QStringList({"Failed to upgrade", "Failed to upgrade"}));
+    // A burst of reports, as the status workers deliver it: one refresh follows.
+    PRINT_INFORMATION first;
+    first.strSNNumber = "sn1";
+    first.strPrintVersion = "2.0.0";
+    first.iCanUpgrade = 1;
+    PRINT_INFORMATION second = first;
+    second.strSNNumber = "SN2";
+    second.strPrintVersion = "1.5";
+    view.GetPrintStatusBatch({first, second});
+    QTRY_COMPARE(columnTexts(&view, 7), QStringList({"Latest version", "Upgradable"}));
+    QCOMPARE(columnTexts(&view, 5), QStringList({"2.0.0", "1.5"}));
 }
 
 void TestMainView::tickingSurvivesPagingAndHeaderFollows()
