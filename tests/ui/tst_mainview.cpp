@@ -547,8 +547,9 @@ void TestMainView::tickingSurvivesPagingAndHeaderFollows()
     QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN1", "SN2", "SN3", "SN4", "SN5"}));
     QVERIFY(actionsEnabled(true));
 
-    // Unticking one row shows the header partly checked; the list loses it.
-    tickRowByKeyboard(table, 4);
+    // Unticking one row by mouse shows the header partly checked; the list loses it.
+    const QRect lastRow = table->visualItemRect(table->item(4, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(lastRow.left() + 10, lastRow.center().y()));
     QCOMPARE(header->checkState(), Qt::PartiallyChecked);
     QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN1", "SN2", "SN3", "SN4"}));
 
