@@ -181,34 +181,20 @@ void CheckFWFromSeverThread::onRequestNewFWFinished(GET_LATEST_VERSION_REPLY rep
     if (reply.requestKind != PostRequestFW::CheckRequest)
         return;
     m_lastCode = reply.code;
-    const bool offered = reply.code == 200;
-    if (offered && !m_md5List.contains(reply.md5))
-        m_md5List.append(reply.md5);
-
-    const bool written = RegistryFile::update(m_iniPath, [&reply, offered](QSettings& ini) {
-        bool changed = false;
-        const int count = printerCount(ini);
-        for (int m = 1; m <= count; ++m) {
-            if (ini.value(groupKey(m, "strPrintSN")).toString() != reply.sn)
-                continue;
-            if (offered) {
-                ini.setValue(groupKey(m, "latestVersion"), reply.latestVersion);
-                ini.setValue(groupKey(m, "LatestFWMD5"), reply.md5);
-                ini.setValue(groupKey(m, "FWLog"), reply.log);
-                ini.setValue(groupKey(m, "FWlogTitle"), reply.title);
-                ini.setValue(groupKey(m, "FWTime"), reply.releaseTime);
-                ini.setValue(groupKey(m, "Token"), reply.token);
-            } else {
+    if (reply.code != 200) {
+        const bool written = RegistryFile::update(m_iniPath, [&reply](QSettings& ini) {
+            bool changed = false;
+            const int count = printerCount(ini);
+            for (int m = 1; m <= count; ++m) {
+                if (ini.value(groupKey(m, "strPrintSN")).toString() != reply.sn)
+                    continue;
                 ini.setValue(groupKey(m, "latestVersion"), ini.value(groupKey(m, "strPrintVersion")));
+                changed = true;
             }
-            changed = true;
-        }
-        return changed;
-    });
-    if (!written)
-        qDebug() << "CheckFWFromSeverThread: answer for" << reply.sn << "not stored in print.ini";
-
-    if (!offered) {
+            return changed;
+        });
+        if (!written)
+            qDebug() << "CheckFWFromSeverThread: answer for" << reply.sn << "not stored in print.ini";
         QMutexLocker lock(&m_mutex);
         m_answered.insert(reply.sn);
         if (reply.code == 0) {
@@ -220,28 +206,46 @@ void CheckFWFromSeverThread::onRequestNewFWFinished(GET_LATEST_VERSION_REPLY rep
         }
         return;
     }
+    if (!m_md5List.contains(reply.md5))
+        m_md5List.append(reply.md5);
+    // Stored together with the download address: one rewrite of print.ini
+    // per printer instead of two.
+    m_pendingCheck.reset(new GET_LATEST_VERSION_REPLY(reply));
     m_client->requestDownloadUrl(reply);
+    if (m_pendingCheck) {
+        // The address request was cancelled: keep what the check said.
+        storeAnswers(*m_pendingCheck, nullptr);
+        m_pendingCheck.reset();
+    }
 }
 
 void CheckFWFromSeverThread::onRequestNewFWUrlFinished(GET_LATEST_VERSION_URL_REPLY reply)
 {
     m_lastCode = reply.code;
-    const QString sn = reply.sn;
-    if (reply.code != 200 || reply.requestKind != PostRequestFW::DownloadUrlRequest) {
-        QMutexLocker lock(&m_mutex);
-        m_answered.insert(sn);
-        ++m_counts.failed;
-        return;
-    }
-    if (QUrl(reply.url).scheme() != QLatin1String("https")) {
+    std::unique_ptr<GET_LATEST_VERSION_REPLY> check(m_pendingCheck.release());
+    GET_LATEST_VERSION_REPLY fallback;
+    fallback.sn = reply.sn;
+    const GET_LATEST_VERSION_REPLY& checked = check ? *check : fallback;
+    bool usable = reply.code == 200 && reply.requestKind == PostRequestFW::DownloadUrlRequest;
+    if (usable && QUrl(reply.url).scheme() != QLatin1String("https")) {
         qDebug() << "CheckFWFromSeverThread: download URL refused, not https:" << reply.url;
         m_lastCode = 0;
-        QMutexLocker lock(&m_mutex);
-        m_answered.insert(sn);
-        ++m_counts.failed;
-        return;
+        usable = false;
     }
+    if (check || usable)
+        storeAnswers(checked, usable ? &reply : nullptr);
+    QMutexLocker lock(&m_mutex);
+    m_answered.insert(reply.sn);
+    if (usable)
+        ++m_counts.offered;
+    else
+        ++m_counts.failed;
+}
 
+void CheckFWFromSeverThread::storeAnswers(const GET_LATEST_VERSION_REPLY& check,
+                                          const GET_LATEST_VERSION_URL_REPLY* address)
+{
+    const bool writeCheck = check.code == 200;
     QMap<QString, DownloadEntry> downloads;
     {
         QMutexLocker lock(&m_mutex);
@@ -252,7 +256,18 @@ void CheckFWFromSeverThread::onRequestNewFWUrlFinished(GET_LATEST_VERSION_URL_RE
         bool changed = false;
         const int count = printerCount(ini);
         for (int m = 1; m <= count; ++m) {
-            if (ini.value(groupKey(m, "strPrintSN")).toString() != sn)
+            if (ini.value(groupKey(m, "strPrintSN")).toString() != check.sn)
+                continue;
+            changed = true;
+            if (writeCheck) {
+                ini.setValue(groupKey(m, "latestVersion"), check.latestVersion);
+                ini.setValue(groupKey(m, "LatestFWMD5"), check.md5);
+                ini.setValue(groupKey(m, "FWLog"), check.log);
+                ini.setValue(groupKey(m, "FWlogTitle"), check.title);
+                ini.setValue(groupKey(m, "FWTime"), check.releaseTime);
+                ini.setValue(groupKey(m, "Token"), check.token);
+            }
+            if (!address)
                 continue;
             const QString md5 = ini.value(groupKey(m, "LatestFWMD5")).toString();
             const QString name = firmwareFileName(md5);
@@ -262,20 +277,17 @@ void CheckFWFromSeverThread::onRequestNewFWUrlFinished(GET_LATEST_VERSION_URL_RE
             if (!oldName.isEmpty() && oldName != name && !nameUsedElsewhere(ini, count, m, oldName))
                 downloads.remove(oldName);
             ini.setValue(groupKey(m, "LatestFWName"), name);
-            changed = true;
-            if (md5.compare(reply.md5, Qt::CaseInsensitive) == 0) {
-                downloads.insert(name, DownloadEntry{name, reply.url, md5.toLower()});
-                qDebug() << "Download list:" << name << reply.url;
+            if (md5.compare(address->md5, Qt::CaseInsensitive) == 0) {
+                downloads.insert(name, DownloadEntry{name, address->url, md5.toLower()});
+                qDebug() << "Download list:" << name << address->url;
             }
         }
         return changed;
     });
-    if (!written)
-        qDebug() << "CheckFWFromSeverThread: download address for" << sn << "not stored in print.ini";
-
+    if (!written) {
+        qDebug() << "CheckFWFromSeverThread: answers for" << check.sn << "not stored in print.ini";
+        return;
+    }
     QMutexLocker lock(&m_mutex);
-    if (written)
-        m_downloads = downloads;
-    m_answered.insert(sn);
-    ++m_counts.offered;
+    m_downloads = downloads;
 }

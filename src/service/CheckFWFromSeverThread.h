@@ -76,6 +76,9 @@ protected:
 
 private:
     int finishRun(bool everyPrinterAnswered);
+    // One rewrite of print.ini for a printer's check answer and, when there
+    // is one, its download address.
+    void storeAnswers(const GET_LATEST_VERSION_REPLY& check, const GET_LATEST_VERSION_URL_REPLY* address);
 
     QString m_iniPath;
     QStringList m_serialNumbers;
@@ -84,6 +87,7 @@ private:
     int m_lastCode = 0;
     QAtomicInt m_stop;
     QStringList m_md5List;
+    std::unique_ptr<GET_LATEST_VERSION_REPLY> m_pendingCheck; // offered, its address not yet answered
 
     mutable QMutex m_mutex; // guards the members below, read from other threads
     std::unique_ptr<PostRequestFW> m_client;

@@ -11,7 +11,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
-#include <QTest>
 
 class ServiceSimProcess
 {

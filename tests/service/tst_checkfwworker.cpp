@@ -94,7 +94,8 @@ private slots:
                              {"SN-B", printer("fw-a.bin", "tok-b")},
                              {"SN-C", printer("fw-c.bin", "tok-c")},
                              {"SN-LATE", printer("fw-c.bin", "tok-late", {"late"})},
-                             {"SN-REFUSED", printer("fw-a.bin", "tok-ref", {"code"})}};
+                             {"SN-REFUSED", printer("fw-a.bin", "tok-ref", {"code"})},
+                             {"SN-NOURL", printer("fw-c.bin", "tok-nourl", {"http500:url"})}};
         for (int i = 1; i <= 4; ++i)
             printers.insert(QString("SN-S%1").arg(i), printer("fw-a.bin", QString("tok-s%1").arg(i), {"silence"}));
         QVERIFY(m_sim->start(kListen, printers, {"--silence-seconds", "3"}));
@@ -217,6 +218,22 @@ private slots:
         }
         if (code == 500)
             QCOMPARE(counts.lastServiceMessage, QString("simulated failure"));
+    }
+
+    void failedAddressKeepsTheCheckOnly()
+    {
+        writeRegistry({{"SN-A", "1.0"}, {"SN-NOURL", "1.0"}});
+        CheckFWFromSeverThread worker;
+        QCOMPARE(runToEnd(worker, {"SN-A", "SN-NOURL"}), QList<int>{0});
+        // The check's answer is stored, but no file name and no download.
+        QCOMPARE(key(2, "latestVersion"), QString("3.1"));
+        QCOMPARE(key(2, "Token"), QString("tok-nourl"));
+        QCOMPARE(key(2, "LatestFWMD5"), m_md5C);
+        QVERIFY(key(2, "LatestFWName").isEmpty());
+        QCOMPARE(worker.downloadList().keys(), QStringList{"LatestFW" + m_md5A + ".acl"});
+        const auto counts = worker.runCounts();
+        QCOMPARE(counts.offered, 1);
+        QCOMPARE(counts.failed, 1);
     }
 
     void missingRegistryStillFinishes()

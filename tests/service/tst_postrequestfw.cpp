@@ -95,7 +95,8 @@ private slots:
                                    {"SN-URL500", printer("tok-url500", {"http500:url"})},
                                    {"SN-CUT", printer("tok-cut", {"cutoff"})},
                                    {"SN-BADMD5", printer("tok-bad", {"badmd5"})},
-                                   {"SN-SLOW", printer("tok-slow", {"slow"})}};
+                                   {"SN-SLOW", printer("tok-slow", {"slow"})},
+                                   {"SN-STALL", printer("tok-stall", {"stall"})}};
         QVERIFY(m_sim->start(kListen, printers, {"--silence-seconds", "3", "--slow-rate", "40000"}));
     }
     void init() { writeServiceSettings(); }
@@ -314,6 +315,8 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::newRow("cut off halfway") << "tok-cut"
                                          << "https" << true << "Download failed:";
+        QTest::newRow("nothing received for the stall bound") << "tok-stall"
+                                                              << "https" << true << "Download stalled";
         QTest::newRow("bytes differ from the catalogued md5") << "tok-bad"
                                                               << "https" << true << "MD5 mismatch";
         QTest::newRow("printer expects another md5") << "tok-ok"

@@ -31,11 +31,11 @@ ENDPOINTS = {
     "/upgrade/printer/getDownloadUrl": "url",
     "/upgrade/printer/upgradeProgress": "progress",
 }
-FAULTS = {"http500", "notjson", "array", "code", "silence", "late", "cutoff", "badmd5", "slow"}
+FAULTS = {"http500", "notjson", "array", "code", "silence", "late", "cutoff", "stall", "badmd5", "slow"}
 FAULT_TARGETS = {"latest", "url", "progress", "download"}
 # Where a fault applies when the configuration names no endpoint.
 DEFAULT_TARGET = {"http500": "latest", "notjson": "latest", "array": "latest", "code": "latest",
-                  "silence": "latest", "late": "latest", "cutoff": "download", "badmd5": "download", "slow": "download"}
+                  "silence": "latest", "late": "latest", "cutoff": "download", "stall": "download", "badmd5": "download", "slow": "download"}
 
 
 def sha256_hex(text):
@@ -121,26 +121,32 @@ def version_newer(offered, current):
 
 
 class State:
-    """Everything the service saw, rewritten as one JSON file after each event."""
+    """Everything the service saw, rewritten as one JSON file after each event.
+
+    Entries are serialised once, when added, so a rewrite costs a join of
+    strings rather than a fresh dump of the whole history."""
+
+    KINDS = ("requests", "progress", "downloads")
 
     def __init__(self, path):
         self.path = path
         self.lock = threading.Lock()
-        self.doc = {"requests": [], "progress": [], "downloads": []}
+        self.entries = {kind: [] for kind in self.KINDS}
         self.flush()
 
     def add(self, kind, record):
         with self.lock:
             record["time"] = round(time.time(), 3)
-            self.doc[kind].append(record)
+            self.entries[kind].append(json.dumps(record, separators=(",", ":")))
             self.flush()
 
     def flush(self):
         if not self.path:
             return
+        text = "{" + ",".join(f'"{kind}":[' + ",\n".join(self.entries[kind]) + "]" for kind in self.KINDS) + "}\n"
         tmp = self.path + ".tmp"
         with open(tmp, "w", encoding="utf-8") as f:
-            json.dump(self.doc, f, indent=1)
+            f.write(text)
         os.replace(tmp, self.path)
 
 
@@ -168,6 +174,9 @@ def make_certificates(cert_dir, host):
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     server_version = "service-sim"
+    # Headers and body leave in separate writes: without this each answer
+    # waits for the client's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def log_message(self, fmt, *args):
         if self.server.options.verbose:
@@ -326,7 +335,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Type", "application/octet-stream")
         self.send_header("Content-Length", str(size))
         self.end_headers()
-        limit = size // 2 if fault == "cutoff" else size
+        limit = size // 2 if fault in ("cutoff", "stall") else size
         sent = 0
         chunk_size = 1 << 20
         rate = self.server.options.slow_rate
@@ -344,6 +353,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     sent += len(chunk)
                     if fault == "slow":
                         time.sleep(len(chunk) / rate)
+            if fault == "stall":
+                self.wfile.flush()
+                time.sleep(self.server.options.silence_seconds)
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
         self.server.state.add("downloads", {"path": self.path, "sn": record["sn"], "status": 200,
