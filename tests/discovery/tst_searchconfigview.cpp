@@ -12,6 +12,7 @@
 #include "PrinterRegistry.h"
 #include "PrinterSim.h"
 #include "SearchViewTestSupport.h"
+#include "SnmpClass.h"
 #include "SnmpdAgent.h"
 
 #include <QLabel>
@@ -396,6 +397,36 @@ private slots:
         QTest::keyClick(control<QLineEdit>(&view, "lineEdit4_3"), Qt::Key_Return);
         QCOMPARE(started.count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!searchDialogOpen(&view) && view.rowCount() == 1, 20000);
+    }
+
+    // Closing, by the close button or Escape, says so once; the main window
+    // then resumes status polling, which the view's end must not stop again.
+    void closing_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void closing()
+    {
+        QFETCH(bool, byEscape);
+        auto view = openView();
+        connect(view.get(), &SearchConfigView::set_ClosePrintSearchWindow_SIGNAL,
+                [] { SnmpClass::setStopFlag(false); });
+        QSignalSpy closed(view.get(), &SearchConfigView::set_ClosePrintSearchWindow_SIGNAL);
+        if (byEscape) {
+            QTest::keyClick(view.get(), Qt::Key_Escape);
+        } else {
+            const auto buttons = view->findChildren<QPushButton*>();
+            auto close = std::find_if(buttons.cbegin(), buttons.cend(),
+                                      [](QPushButton* b) { return accessibleName(b) == "Close"; });
+            QVERIFY(close != buttons.cend());
+            QTest::mouseClick(*close, Qt::LeftButton);
+        }
+        QVERIFY(!view->isVisible());
+        QCOMPARE(closed.count(), 1);
+        view.reset();
+        QVERIFY(!SnmpClass::stopFlag());
     }
 
     // The checks of "OK" in their order; the first failure is the only

@@ -108,9 +108,12 @@ SearchConfigView::SearchConfigView(QWidget* parent, const QString& iniPath)
 
 SearchConfigView::~SearchConfigView()
 {
-    // Workers still running must not report into a view that is gone.
+    // Workers still running must not report into a view that is gone. A view
+    // that was closed raised the shared stop flag then; raising it again now
+    // would stop the status polling that the main window has resumed since.
     m_searchThread->stopSearch();
-    SnmpClass::setStopFlag(true);
+    if (!m_bClosed)
+        SnmpClass::setStopFlag(true);
     m_searchThread->wait();
 }
 
@@ -171,6 +174,7 @@ QWidget* SearchConfigView::buildSettingsPage()
     addSnmpTextField(grid, 5, tr("SNMPv3 password"), "lineEdit_Snmpv3Password", "pushButton_clear_snmpv3PWD", true);
     addSnmpTextField(grid, 6, tr("SNMPv3 private key"), "lineEdit_Snmpv3PrivateKey", "pushButton_clear_snmpv3Key",
                      true);
+    grid->setColumnStretch(1, 1);
     ip->addLayout(grid);
 
     m_radioRange = new QRadioButton(tr("IP address range search"), m_ipSettings);
