@@ -25,9 +25,31 @@ QString threadId()
     return QString::number(quintptr(QThread::currentThreadId()));
 }
 
-bool hasHttpStatus(QNetworkReply* reply)
+// Reads a finished check or address reply into record. A usable answer
+// sets every field; a failure (network error, time-out, a body that is not
+// a JSON object) is logged, paused over and leaves only code 0. unreachable
+// tells whether no HTTP answer came at all.
+template <typename Record>
+void readAnswer(QNetworkReply* reply, Record& record, ServiceAnswerParser::Outcome (*parse)(const QByteArray&, Record&),
+                const char* idLabel, bool& unreachable)
 {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    unreachable = false;
+    if (reply->error() == QNetworkReply::NoError) {
+        const QByteArray body = reply->readAll();
+        qDebug() << "POST Response:" << body;
+        const auto outcome = parse(body, record);
+        if (outcome == ServiceAnswerParser::Outcome::Usable) {
+            qDebug() << idLabel << threadId();
+            return;
+        }
+        if (outcome == ServiceAnswerParser::Outcome::JsonArray)
+            qDebug() << "Response Array:" << body;
+    }
+    qDebug() << "POST Error:" << reply->errorString();
+    qDebug() << "POST Error:" << reply->error();
+    unreachable = !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    QThread::msleep(kFailurePauseMs);
+    record.code = 0;
 }
 } // namespace
 
@@ -41,7 +63,6 @@ PostRequestFW::PostRequestFW(const ServiceSettings& settings, QObject* parent)
       m_sslConfiguration(settings.sslConfiguration()), m_downloadFile(QStringLiteral("downloaded_file.acl"))
 {
     registerServiceMetaTypes();
-    m_manager->setStrictTransportSecurityEnabled(false);
 }
 
 PostRequestFW::~PostRequestFW()
@@ -132,41 +153,16 @@ void PostRequestFW::checkLatestVersion()
     waitForReply(reply, m_settings.replyTimeoutMs);
 }
 
-void PostRequestFW::logFailure(QNetworkReply* reply)
-{
-    qDebug() << "POST Error:" << reply->errorString();
-    qDebug() << "POST Error:" << reply->error();
-    m_lastRequestUnreachable = !hasHttpStatus(reply);
-    QThread::msleep(kFailurePauseMs);
-}
-
 void PostRequestFW::onCheckFWFinished(QNetworkReply* reply)
 {
     if (m_cancelled.loadAcquire()) {
         reply->deleteLater();
         return;
     }
-    const QString sn = reply->property(kSnProperty).toString();
-    m_lastRequestUnreachable = false;
-    if (reply->error() == QNetworkReply::NoError) {
-        const QByteArray body = reply->readAll();
-        qDebug() << "POST Response:" << body;
-        const auto outcome = ServiceAnswerParser::parseLatestVersion(body, m_latestReply);
-        if (outcome == ServiceAnswerParser::Outcome::Usable) {
-            m_latestReply.requestKind = CheckRequest;
-            m_latestReply.sn = sn;
-            qDebug() << "Check FW reply id :" << threadId();
-            emit GET_LATEST_VERSION_FINISHED(m_latestReply);
-            reply->deleteLater();
-            return;
-        }
-        if (outcome == ServiceAnswerParser::Outcome::JsonArray)
-            qDebug() << "Response Array:" << body;
-    }
-    logFailure(reply);
+    readAnswer(reply, m_latestReply, &ServiceAnswerParser::parseLatestVersion,
+               "Check FW reply id :", m_lastRequestUnreachable);
     m_latestReply.requestKind = CheckRequest;
-    m_latestReply.code = 0;
-    m_latestReply.sn = sn;
+    m_latestReply.sn = reply->property(kSnProperty).toString();
     emit GET_LATEST_VERSION_FINISHED(m_latestReply);
     reply->deleteLater();
 }
@@ -196,27 +192,10 @@ void PostRequestFW::onGetFWUrlFinished(QNetworkReply* reply)
         reply->deleteLater();
         return;
     }
-    const QString sn = reply->property(kSnProperty).toString();
-    m_lastRequestUnreachable = false;
-    if (reply->error() == QNetworkReply::NoError) {
-        const QByteArray body = reply->readAll();
-        qDebug() << "POST Response:" << body;
-        const auto outcome = ServiceAnswerParser::parseDownloadUrl(body, m_urlReply);
-        if (outcome == ServiceAnswerParser::Outcome::Usable) {
-            m_urlReply.requestKind = DownloadUrlRequest;
-            m_urlReply.sn = sn;
-            qDebug() << "request thread id :" << threadId();
-            emit GET_LATEST_VERSION_URL_FINISHED(m_urlReply);
-            reply->deleteLater();
-            return;
-        }
-        if (outcome == ServiceAnswerParser::Outcome::JsonArray)
-            qDebug() << "Response Array:" << body;
-    }
-    logFailure(reply);
+    readAnswer(reply, m_urlReply, &ServiceAnswerParser::parseDownloadUrl,
+               "request thread id :", m_lastRequestUnreachable);
     m_urlReply.requestKind = DownloadUrlRequest;
-    m_urlReply.code = 0;
-    m_urlReply.sn = sn;
+    m_urlReply.sn = reply->property(kSnProperty).toString();
     emit GET_LATEST_VERSION_URL_FINISHED(m_urlReply);
     reply->deleteLater();
 }

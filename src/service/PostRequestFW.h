@@ -76,8 +76,6 @@ private:
                               const QString& sn, bool logVersion);
     // Waits for reply->finished; past timeoutMs the reply is aborted.
     void waitForReply(QNetworkReply* reply, int timeoutMs);
-    // Logs a failed answer and pauses before it is reported.
-    void logFailure(QNetworkReply* reply);
     void abortPending();
 
     ServiceSettings m_settings;
