@@ -93,6 +93,9 @@ private slots:
                                    {"SN-CODE", printer("tok-code", {"code"})},
                                    {"SN-SILENT", printer("tok-sil", {"silence"})},
                                    {"SN-URL500", printer("tok-url500", {"http500:url"})},
+                                   {"SN-URLARRAY", printer("tok-urlarr", {"array:url"})},
+                                   {"SN-URLSILENT", printer("tok-urlsil", {"silence:url"})},
+                                   {"SN-REPSILENT", printer("tok-repsil", {"silence:progress"})},
                                    {"SN-CUT", printer("tok-cut", {"cutoff"})},
                                    {"SN-BADMD5", printer("tok-bad", {"badmd5"})},
                                    {"SN-SLOW", printer("tok-slow", {"slow"})},
@@ -268,6 +271,7 @@ private slots:
         QTest::newRow("upgraded") << "tok-ok" << 2 << 9000 << "succeed" << true;
         QTest::newRow("failed") << "tok-amp" << 1 << 9001 << "failed" << true;
         QTest::newRow("no token") << "" << 2 << 0 << "" << false;
+        QTest::newRow("service silent past the time-out") << "tok-repsil" << 2 << 0 << "" << false;
     }
     void resultReportsFromPoolThreads()
     {
@@ -290,21 +294,33 @@ private slots:
             QCOMPARE(reports.last().toObject().value("progress").toInt(), progress);
             QCOMPARE(reports.last().toObject().value("message").toString(), message);
         } else {
-            QVERIFY(log.contains("token is empty"));
+            QVERIFY(log.contains(token.isEmpty() ? "token is empty" : "Request timed out:"));
         }
     }
 
+    void failedAddressRequest_data()
+    {
+        QTest::addColumn<QString>("sn");
+        QTest::addColumn<bool>("unreachable");
+        QTest::newRow("HTTP 500") << "SN-URL500" << false;
+        QTest::newRow("JSON array") << "SN-URLARRAY" << false;
+        QTest::newRow("silence past the time-out") << "SN-URLSILENT" << true;
+    }
     void failedAddressRequest()
     {
+        QFETCH(QString, sn);
+        QFETCH(bool, unreachable);
         PostRequestFW client;
-        const GET_LATEST_VERSION_REPLY latest = check(client, "SN-URL500", "1.0");
+        const GET_LATEST_VERSION_REPLY latest = check(client, sn, "1.0");
         QCOMPARE(latest.code, 200);
         QSignalSpy urlSpy(&client, &PostRequestFW::GET_LATEST_VERSION_URL_FINISHED);
         client.requestDownloadUrl(latest);
         QCOMPARE(urlSpy.count(), 1);
         const auto address = urlSpy.at(0).at(0).value<GET_LATEST_VERSION_URL_REPLY>();
         QCOMPARE(address.code, 0);
-        QCOMPARE(address.sn, QString("SN-URL500"));
+        QCOMPARE(address.requestKind, 1);
+        QCOMPARE(address.sn, sn);
+        QCOMPARE(client.lastRequestUnreachable(), unreachable);
     }
 
     void failedDownloads_data()
