@@ -487,8 +487,11 @@ bool SearchConfigView::eventFilter(QObject* watched, QEvent* event)
 void SearchConfigView::enumerateLocalInterfaces()
 {
     m_localInterfaces = LocalInterfaces::enumerate();
-    if (!m_localInterfaces.isEmpty())
-        m_searchThread->setSearchTargets(false, m_localInterfaces.constData(), m_localInterfaces.size());
+    // Also without an interface: the worker leaves USB mode, and no stale
+    // broadcast address turns a fixed-address search into a broadcast.
+    if (m_localInterfaces.isEmpty())
+        strListDisBroadCast.clear();
+    m_searchThread->setSearchTargets(false, m_localInterfaces.constData(), m_localInterfaces.size());
 }
 
 void SearchConfigView::on_pushButtonPrinterSearch_clicked()
