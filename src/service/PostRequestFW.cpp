@@ -223,6 +223,8 @@ bool PostRequestFW::downloadFirmware(const QString& url, const QString& expected
     bool stalled = false;
     QNetworkRequest request(source);
     request.setSslConfiguration(m_sslConfiguration);
+    // A file service may hand the download on, but never to plain http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = m_manager->get(request);
     m_otherReply = reply;
 

@@ -323,6 +323,16 @@ private slots:
         QCOMPARE(client.lastRequestUnreachable(), unreachable);
     }
 
+    void redirectedDownload()
+    {
+        PostRequestFW client;
+        const QString path = client.setDownloadFileName("LatestFWredirected.acl");
+        QVERIFY(client.downloadFirmware(m_sim->baseUrl() + "/redirect/tok-ok/fw-a.bin", m_md5));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == m_firmware);
+    }
+
     void failedDownloads_data()
     {
         QTest::addColumn<QString>("token");

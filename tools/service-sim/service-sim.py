@@ -322,6 +322,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         parts = urllib.parse.urlsplit(self.path).path.split("/")
+        if len(parts) == 4 and parts[1] == "redirect":
+            # A file service that hands the download on.
+            self.send_response(302)
+            self.send_header("Location", f"{self.server.base_url}/files/{parts[2]}/{parts[3]}")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         record = None
         if len(parts) == 4 and parts[1] == "files":
             record = self.server.catalogue.by_token.get(urllib.parse.unquote(parts[2]))
