@@ -763,5 +763,13 @@
             <source>Are you sure you want to delete the selected devices?</source>
             <translation>确定要删除所选设备吗？</translation>
         </message>
+        <message>
+            <source>This system does not support SSL, the upgrade service cannot be reached.</source>
+            <translation>本系统不支持 SSL，无法连接升级服务。</translation>
+        </message>
+        <message>
+            <source>Detecting firmware... Please wait patiently</source>
+            <translation>正在检测固件……请耐心等待</translation>
+        </message>
     </context>
 </TS>

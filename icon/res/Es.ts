@@ -763,5 +763,13 @@
             <source>New version</source>
             <translation>Nueva versión</translation>
         </message>
+        <message>
+            <source>This system does not support SSL, the upgrade service cannot be reached.</source>
+            <translation>Este sistema no admite SSL; no se puede acceder al servicio de actualización.</translation>
+        </message>
+        <message>
+            <source>Detecting firmware... Please wait patiently</source>
+            <translation>Detectando el firmware... Espere, por favor</translation>
+        </message>
     </context>
 </TS>

@@ -763,5 +763,13 @@
             <source>New version</source>
             <translation>Nouvelle version</translation>
         </message>
+        <message>
+            <source>This system does not support SSL, the upgrade service cannot be reached.</source>
+            <translation>Ce système ne prend pas en charge SSL, le service de mise à jour est injoignable.</translation>
+        </message>
+        <message>
+            <source>Detecting firmware... Please wait patiently</source>
+            <translation>Détection du micrologiciel... Veuillez patienter</translation>
+        </message>
     </context>
 </TS>

@@ -763,5 +763,13 @@
             <source>New version</source>
             <translation>Nuova versione</translation>
         </message>
+        <message>
+            <source>This system does not support SSL, the upgrade service cannot be reached.</source>
+            <translation>Questo sistema non supporta SSL, il servizio di aggiornamento non è raggiungibile.</translation>
+        </message>
+        <message>
+            <source>Detecting firmware... Please wait patiently</source>
+            <translation>Rilevamento del firmware... Attendere</translation>
+        </message>
     </context>
 </TS>

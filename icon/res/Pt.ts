@@ -763,5 +763,13 @@
             <source>New version</source>
             <translation>Nova versão</translation>
         </message>
+        <message>
+            <source>This system does not support SSL, the upgrade service cannot be reached.</source>
+            <translation>Este sistema não suporta SSL; o serviço de atualização não pode ser acessado.</translation>
+        </message>
+        <message>
+            <source>Detecting firmware... Please wait patiently</source>
+            <translation>Detectando o firmware... Aguarde, por favor</translation>
+        </message>
     </context>
 </TS>

@@ -763,5 +763,13 @@
             <source>New version</source>
             <translation>Новая версия</translation>
         </message>
+        <message>
+            <source>This system does not support SSL, the upgrade service cannot be reached.</source>
+            <translation>Эта система не поддерживает SSL, служба обновления недоступна.</translation>
+        </message>
+        <message>
+            <source>Detecting firmware... Please wait patiently</source>
+            <translation>Проверка микропрограммы... Пожалуйста, подождите</translation>
+        </message>
     </context>
 </TS>

@@ -1,5 +1,11 @@
 #include "mainView.h"
 
+#include "FirmwareDetection.h"
+#include "UpgradeBatch.h"
+#include "UpgradeSession.h"
+#include "loadingDialogForUpgrade.h"
+#include "loadingDialogView.h"
+
 #include "AboutDialogView.h"
 #include "AppConfig.h"
 #include "CheckBoxHeader.h"
@@ -96,6 +102,7 @@ mainView::mainView(QWidget* parent)
     readEmbeddedPackage();
     updateTable();
 
+    setupUpgradeFlows();
     startStatusWorkers();
 
     checkFirstRun();
@@ -676,26 +683,99 @@ void mainView::on_pbExport_clicked()
     qDebug() << "mainView::on_pbExport_clicked";
 }
 
+void mainView::setupUpgradeFlows()
+{
+    m_detection = new FirmwareDetection(this);
+    connect(m_detection, &FirmwareDetection::finished, this, &mainView::onDetectionFinished);
+    // Raised on the check's thread; the message belongs to this one.
+    connect(
+        m_detection, &FirmwareDetection::notSupportsSsl, this,
+        [this] {
+            CustomMsgBoxDlg box(this, 1,
+                                tr("This system does not support SSL, the upgrade service cannot be reached."));
+            box.exec();
+        },
+        Qt::QueuedConnection);
+
+    m_upgradeSession = new UpgradeSession(this, &m_registry, m_detection, this);
+    m_upgradeSession->setPollingControl(
+        [this](const QString& sn) {
+            if (m_snmpStatusThread)
+                m_snmpStatusThread->set_StopSnmpSinglePrinterSearch_Function(sn);
+        },
+        [this](const QString& sn) {
+            if (m_snmpStatusThread)
+                m_snmpStatusThread->set_StartSnmpSinglePrinterSearch_Function(sn);
+        });
+    connect(m_upgradeSession, &UpgradeSession::upgradeRunning, this, &mainView::setUpgradeRunning);
+    connect(m_upgradeSession, &UpgradeSession::collectResults, this, &mainView::getNewPrinterStatus);
+    connect(m_upgradeSession, &UpgradeSession::awaitedPrinters, this, &mainView::setNewSNs);
+}
+
 void mainView::on_pbFWCheck_clicked()
 {
     qDebug() << "mainView::on_pbFWCheck_clicked";
+    if (m_tickedSerialNumbers.isEmpty() || m_detection->isRunning())
+        return;
+    m_detectionDialog = new loadingDialogView(tr("Detecting firmware... Please wait patiently"), this);
+    connect(m_detectionDialog, &loadingDialogView::SIGNAL_CANCEL_CHECK_FW, this, &mainView::onCancelCheckFW);
+    m_detection->start(m_tickedSerialNumbers);
+    showMask();
+    m_detectionDialog->setModal(true);
+    m_detectionDialog->show();
+}
+
+void mainView::onDetectionFinished(int code, const QString& summary)
+{
+    qDebug() << "mainView::onDetectionFinished" << code;
+    onFWCheckFWFinished();
+    if (!summary.isEmpty()) {
+        CustomMsgBoxDlg box(this, 1, summary);
+        box.exec();
+    }
 }
 
 bool mainView::onFWCheckFWFinished()
 {
     qDebug() << "mainView::onFWCheckFWFinished";
     updateTable();
+    // Closed by its own event loop turn, never deleted while it handles an event.
+    if (m_detectionDialog) {
+        m_detectionDialog->hide();
+        m_detectionDialog->deleteLater();
+    }
+    closeMask();
     return true;
 }
 
 void mainView::onCancelCheckFW()
 {
     qDebug() << "mainView::onCancelCheckFW";
+    // The check ends by itself after its running request; its end closes the dialog.
+    m_detection->cancel();
 }
 
 void mainView::on_pbUpgrade_clicked()
 {
-    qDebug() << "mainView::on_pbUpgrade_clicked";
+    m_upgradeSession->setEmbeddedFirmware(!m_bNoEmbeddedFW);
+    m_upgradeSession->begin(m_tickedSerialNumbers);
+}
+
+void mainView::setUpgradeRunning(bool running)
+{
+    if (running) {
+        // The pollers keep away from the printers while they take their images.
+        if (m_snmpStatusThread)
+            m_snmpStatusThread->set_StopSnmpStatusSearch_Function();
+        if (m_usbStatusThread)
+            m_usbStatusThread->stopPolling();
+        m_pagingRow->hide();
+        m_statusFilterButton->hide();
+        return;
+    }
+    getNewPrinterStatus(false);
+    setRebootFinishedSLOT();
+    updateTable();
 }
 
 void mainView::set_BeginUpgradeFirmWareThread_SLOT(bool bChoose)
@@ -711,16 +791,30 @@ void mainView::setRebootFinishedSLOT()
 void mainView::getNewPrinterStatus(bool flag)
 {
     qDebug() << "mainView::getNewPrinterStatus" << flag;
+    if (m_snmpStatusThread) {
+        m_snmpStatusThread->setUpgradeMode(flag);
+        if (flag)
+            m_snmpStatusThread->set_StartSnmpStatusSearch_Function();
+    }
+    if (m_usbStatusThread) {
+        m_usbStatusThread->setUpgradeMode(flag);
+        if (flag)
+            m_usbStatusThread->restartPolling();
+    }
 }
 
 void mainView::setNewSNs(QStringList SNs)
 {
     qDebug() << "mainView::setNewSNs" << SNs.size();
+    if (m_snmpStatusThread)
+        m_snmpStatusThread->setUpgradeSerials(SNs);
+    if (m_usbStatusThread)
+        m_usbStatusThread->setUpgradeSerials(SNs);
 }
 
 void mainView::sendUpgradeResult(QString token, int num)
 {
-    qDebug() << "mainView::sendUpgradeResult" << num << (token.isEmpty() ? "token is empty" : "");
+    UpgradeBatch::sendUpgradeResult(token, num);
 }
 
 void mainView::UpgradeFinished()
@@ -743,8 +837,10 @@ void mainView::set_ProgressBarPercentInit_Function()
 void mainView::GetPrintStatusForUpgrade(PRINT_INFORMATION info)
 {
     const std::optional<bool> upgraded = m_registry.GetPrintStatusForUpgrade(info);
-    if (upgraded)
+    if (upgraded) {
         m_upgradeResults.insert(info.strSNNumber, *upgraded);
+        m_upgradeSession->setResult(info.strSNNumber, *upgraded);
+    }
     scheduleTableRefresh();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "PrintInformation.h"
 #include "PrinterRegistry.h"
 #include "PrinterStatusThread.h"
@@ -25,6 +27,9 @@ class QTableWidgetItem;
 class QTimer;
 class SelectItem;
 class UpgradeStatusView;
+class FirmwareDetection;
+class UpgradeSession;
+class loadingDialogView;
 
 // The main window: the monitored printers and the buttons that start the work.
 // Printer data goes through the registry; the window only shows it. What the
@@ -160,4 +165,12 @@ private:
     QLabel* m_pageLabel = nullptr;
     SelectItem* m_perPageList = nullptr;
     UpgradeStatusView* m_statusFilterList = nullptr;
+
+    // Firmware detection and upgrade: the view only starts them and shows their ends.
+    FirmwareDetection* m_detection = nullptr;
+    UpgradeSession* m_upgradeSession = nullptr;
+    QPointer<loadingDialogView> m_detectionDialog;
+    void setupUpgradeFlows();
+    void onDetectionFinished(int code, const QString& summary);
+    void setUpgradeRunning(bool running);
 };

@@ -1,0 +1,158 @@
+// The main window as a user meets it: printers of printer-sim (127.165.0.x)
+// ticked in the table, Upgrade clicked, the precautions confirmed, the
+// progress dialog watched until the printers are back with the firmware the
+// program carries (a host built by pkgbuilder).
+#include "AppConfig.h"
+#include "CheckBoxHeader.h"
+#include "SenderTestBed.h"
+#include "SupportedModelFixture.h"
+#include "mainView.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace SenderTest;
+
+namespace {
+QStringList columnTexts(QWidget* view, int column)
+{
+    QStringList texts;
+    auto* table = view->findChild<QTableWidget*>("tableWidget");
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+// Presses the button of the next message box that shows this text.
+void confirmNextBox(const QString& buttonText, QString* seen)
+{
+    QTimer::singleShot(50, [buttonText, seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QPushButton* target = nullptr;
+        if (modal && modal->inherits("CustomMsgBoxDlg")) {
+            for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+                if (button->text() == buttonText && button->isVisible())
+                    target = button;
+            }
+        }
+        if (!target) {
+            confirmNextBox(buttonText, seen);
+            return;
+        }
+        *seen = QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Name);
+        QTest::mouseClick(target, Qt::LeftButton);
+    });
+}
+} // namespace
+
+class UpgradeWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void upgradeFromTheWindow();
+
+private:
+    QJsonArray imagesOf(const QString& serial) const;
+
+    QTemporaryDir m_stateDir;
+    QProcess m_simulator;
+};
+
+void UpgradeWindowTest::initTestCase()
+{
+    addSimulatedPrinterModel();
+    m_simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_simulator.start(QStringLiteral(PRINTER_SIM), {"--config", WINDOW_PRINTERS, "--state-dir", m_stateDir.path()});
+    QVERIFY(m_simulator.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_simulator.canReadLine() || m_simulator.state() != QProcess::Running, 20000);
+    QVERIFY(m_simulator.readLine().startsWith("printer-sim: ready"));
+}
+
+void UpgradeWindowTest::cleanupTestCase()
+{
+    m_simulator.terminate();
+    m_simulator.waitForFinished();
+}
+
+QJsonArray UpgradeWindowTest::imagesOf(const QString& serial) const
+{
+    const QByteArray json = readFile(m_stateDir.path() + "/state.json");
+    for (const QJsonValue& printer : QJsonDocument::fromJson(json).object().value("printers").toArray()) {
+        if (printer.toObject().value("serial").toString() == serial)
+            return printer.toObject().value("images").toArray();
+    }
+    return {};
+}
+
+void UpgradeWindowTest::upgradeFromTheWindow()
+{
+    const QByteArray image = imageOf(524291, 12);
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QVERIFY(app.setHost(hostWithPackage(image)));
+    const QStringList serials{"W-001", "W-002", "W-003"};
+    for (int n = 1; n <= serials.size(); ++n) {
+        app.addPrinter(QStringLiteral("127.165.0.%1").arg(n), serials.at(n - 1),
+                       {{"strPrintVersion", "1.0.0"},
+                        {"latestVersion", "2.0.1"},
+                        {"strUpgradeState", 4},
+                        {"strPrintModel", "TX8820QE"},
+                        {"iSnmpv1_Enable", 1},
+                        {"strSnmpv1CommunityName", "public"},
+                        {"iSnmpTimeout", 1},
+                        {"iSnmpRetries", 0}});
+    }
+    {
+        QSettings ini(app.iniPath(), QSettings::IniFormat);
+        ini.setValue("PRINTNUM/FirstTimeOpen", 1);
+        ini.setValue("PRINTNUM/MaxSenders", 2);
+        ini.setValue("PRINTNUM/TimeOut", 30);
+    }
+    AppConfig::instance().init(app.path());
+
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The program carries 2.0.1 (the version a printer added by it keeps);
+    // the printers report 1.0.0 and readiness.
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(&view, 7), QStringList({"Upgradable", "Upgradable", "Upgradable"}), 20000);
+
+    auto* table = view.findChild<QTableWidget*>("tableWidget");
+    auto* header = qobject_cast<CheckBoxHeader*>(table->horizontalHeader());
+    QVERIFY(header);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 22, 17));
+    auto* upgrade = view.findChild<QPushButton*>("pbUpgrade");
+    QTRY_VERIFY(upgrade->isEnabled());
+
+    QString precautions;
+    confirmNextBox("OK", &precautions);
+    QTest::mouseClick(upgrade, Qt::LeftButton);
+    QWidget* dialog = QApplication::activeModalWidget();
+    QVERIFY(dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), QString("Upgrade progress"));
+    // The two controls a batch hides, and back when it is over.
+    QVERIFY(!view.findChild<QWidget*>("pagingRow")->isVisible());
+    QVERIFY(!view.findChild<QWidget*>("pushButton_combox")->isVisible());
+    QPointer<QWidget> watched = dialog;
+    QTRY_VERIFY_WITH_TIMEOUT(watched.isNull() || !watched->isVisible(), 90000);
+
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(&view, 7),
+                              QStringList({"Latest version", "Latest version", "Latest version"}), 10000);
+    QCOMPARE(columnTexts(&view, 5), QStringList({"2.0.1", "2.0.1", "2.0.1"}));
+    QVERIFY(view.findChild<QWidget*>("pagingRow")->isVisible());
+    QVERIFY(view.findChild<QWidget*>("pushButton_combox")->isVisible());
+    for (const QString& serial : serials) {
+        const QJsonArray images = imagesOf(serial);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.last().toObject().value("sha256").toString(), sha256Of(paddedImage(image)));
+    }
+}
+
+QTEST_MAIN(UpgradeWindowTest)
+#include "tst_upgradewindow.moc"
