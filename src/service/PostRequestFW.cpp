@@ -15,10 +15,19 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 const char* const kSnProperty = "tivoraSn";
 // A failed answer is reported after this pause.
 constexpr unsigned long kFailurePauseMs = 1000;
+
+// The serial number travels in a header: a line break in it would end the
+// header and let the printer's text add headers of its own.
+bool fitsInHeader(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
 
 QString threadId()
 {
@@ -138,6 +147,10 @@ void PostRequestFW::checkLatestVersion()
     }
     if (m_strPrinterOldFWVersion.isEmpty()) {
         qDebug() << "m_strPrinterOldFWVersion is NULL";
+        return;
+    }
+    if (!fitsInHeader(m_strPrinterSN)) {
+        qDebug() << "SN holds control characters, not sent:" << m_strPrinterSN;
         return;
     }
     if (m_cancelled.loadAcquire())
@@ -295,6 +308,10 @@ bool PostRequestFW::reportUpgradeProgress(const QString& id, int progress, const
 {
     if (m_cancelled.loadAcquire())
         return false;
+    if (!fitsInHeader(m_strPrinterSN)) {
+        qDebug() << "SN holds control characters, not sent:" << m_strPrinterSN;
+        return false;
+    }
     m_requestKind = ProgressRequest;
     const QJsonObject body{{"id", id}, {"progress", progress}, {"message", message}};
     QNetworkReply* reply = postSigned("/upgrade/printer/upgradeProgress",

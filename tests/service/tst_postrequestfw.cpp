@@ -180,7 +180,11 @@ private slots:
         client.checkLatestVersion();
         client.setPrinterInfo(QJsonObject{{"sn", "SN-OK"}, {"version", ""}});
         client.checkLatestVersion();
+        // A serial number that would break out of its header.
+        client.setPrinterInfo(QJsonObject{{"sn", "SN-OK\r\nappkey: x"}, {"version", "1.0"}});
+        client.checkLatestVersion();
         QCOMPARE(spy.count(), 0);
+        QVERIFY(log.contains("SN holds control characters"));
         QVERIFY(log.contains("SN is NULL"));
         QVERIFY(log.contains("m_strPrinterOldFWVersion is NULL"));
         QCOMPARE(m_sim->requests("getLatestVersion").size(), before);
