@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 constexpr qint64 kImageSize = 256LL * 1024 * 1024;
@@ -135,6 +136,9 @@ int main(int argc, char* argv[])
     QFile file(appDir + "/fw.bin");
     file.open(QIODevice::WriteOnly);
     file.write(image);
+    file.flush();
+    // On disk before the first run: no run competes with its write-back.
+    fsync(file.handle());
     file.close();
     {
         QSettings ini(appDir + "/print.ini", QSettings::IniFormat);

@@ -85,7 +85,12 @@ bool PrivateImageFile::leaveDirectMode()
 
 bool PrivateImageFile::finishWriting()
 {
-    return leaveDirectMode();
+    if (!leaveDirectMode())
+        return false;
+    // Read back in the background while the connection is made: the copy
+    // is sent from the cache at the pace of the printer, not of the disk.
+    ::posix_fadvise(int(m_handle), 0, 0, POSIX_FADV_WILLNEED);
+    return true;
 }
 
 const char* PrivateImageFile::map()
