@@ -21,6 +21,7 @@ namespace {
 const char* const kSnProperty = "tivoraSn";
 // A failed answer is reported after this pause.
 constexpr unsigned long kFailurePauseMs = 1000;
+constexpr qint64 kDownloadReadBuffer = 1 << 18;
 
 // The serial number travels in a header: a line break in it would end the
 // header and let the printer's text add headers of its own.
@@ -239,6 +240,10 @@ bool PostRequestFW::downloadFirmware(const QString& url, const QString& expected
     // A file service may hand the download on, but never to plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = m_manager->get(request);
+    // Without a bound Qt keeps reading while the file is written and hashed,
+    // holding up to the whole image in memory; the bound also makes the
+    // transfer faster here.
+    reply->setReadBufferSize(kDownloadReadBuffer);
     m_otherReply = reply;
 
     // No byte for downloadStallMs ends the download as failed.
