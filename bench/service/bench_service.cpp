@@ -30,6 +30,19 @@ double cpuMs()
     return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
 }
 
+// Peak resident memory of this process so far, from /proc (Linux).
+QString peakMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return "unknown";
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return QString::fromLatin1(line.mid(6)).simplified();
+    }
+    return "unknown";
+}
+
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 void writeRegistry(const QString& path, const ServiceSimProcess& sim)
@@ -167,6 +180,7 @@ int main(int argc, char** argv)
                "ratio %.2f "
                "(target >= 0.8) %s\n",
                mib, ours, mib * 1000 / ours, ourCpu, curl, mib * 1000 / curl, ratio, ratio >= 0.8 ? "PASS" : "FAIL");
+    printf("peak memory of this process: %s\n", qPrintable(peakMemory()));
     Q_UNUSED(smallMd5);
     return 0;
 }
