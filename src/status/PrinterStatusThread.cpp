@@ -125,6 +125,9 @@ void PrinterStatusThread::restartPolling()
         }
     }
     wait();
+    // Cleared here, not in run(): a stop that comes before the new thread gets
+    // going must still end it.
+    m_bStop = false;
     start();
 }
 
@@ -132,7 +135,6 @@ void PrinterStatusThread::run()
 {
     {
         QMutexLocker lock(&m_listsMutex);
-        m_bStop = false;
         m_bLoopEnded = false;
     }
     forever

@@ -92,6 +92,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(receiver.records.contains("SN-J2"), 20000);
     }
 
+    // A stop that comes before the new thread has started running still ends
+    // it (the window is often closed right after it was opened).
+    void stopRightAfterStartEndsTheWorker()
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            PrinterStatusThread worker;
+            worker.start();
+            worker.stopPolling();
+            QVERIFY2(worker.wait(5000), qPrintable(QString("attempt %1").arg(attempt)));
+        }
+    }
+
     // A status reply shorter than the status block: only the bytes the printer
     // sent count, what it did not send stays unknown (never read as zeros).
     void shortStatusReply()
