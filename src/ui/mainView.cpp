@@ -18,12 +18,14 @@
 #include "FWInformation.h"
 #include "LanguageInstaller.h"
 #include "RegistryFile.h"
+#include "SearchConfigView.h"
 #include "SelectItem.h"
 #include "SupportModel.h"
 #include "UiResources.h"
 #include "UpgradeState.h"
 #include "UpgradeStatusView.h"
 #include "UserLicenseDialog.h"
+#include "WorkbookExport.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -538,6 +540,19 @@ void mainView::on_pbHelp_clicked()
 void mainView::on_pbSearch_clicked()
 {
     qDebug() << "clickedBtnSearch";
+    delete m_searchView;
+    m_mask->showOverWindow();
+    // Searches and status polling share the SNMP stop flag and the devices.
+    if (m_snmpStatusThread)
+        m_snmpStatusThread->set_StopSnmpStatusSearch_Function();
+    if (m_usbStatusThread)
+        m_usbStatusThread->stopPolling();
+    m_searchView = new SearchConfigView(this, m_registry.iniPath());
+    connect(m_searchView, &SearchConfigView::sendAddData, this, &mainView::receiveAddData);
+    // Fires once for any way of closing; the view is deleted on the next search or with the window.
+    connect(m_searchView, &SearchConfigView::set_ClosePrintSearchWindow_SIGNAL, this,
+            &mainView::set_ClosePrintSearchWindow_SLOT);
+    m_searchView->showCentredOver(this);
 }
 
 void mainView::receiveAddData(QString strLocalIP, QString IP, QString SN, QString ModelName, PRINT_INFORMATION SnmpInfo)
@@ -681,6 +696,7 @@ void mainView::on_pbDeleted_clicked()
 void mainView::on_pbExport_clicked()
 {
     qDebug() << "mainView::on_pbExport_clicked";
+    WorkbookExport(m_registry.iniPath()).run(this, m_mask, m_nPrinterMonitorNum, m_tickedSerialNumbers);
 }
 
 void mainView::setupUpgradeFlows()

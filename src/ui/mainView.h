@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include "PrintInformation.h"
 #include "PrinterRegistry.h"
 #include "PrinterStatusThread.h"
@@ -13,6 +11,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTranslator>
 
@@ -25,6 +24,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidgetItem;
 class QTimer;
+class SearchConfigView;
 class SelectItem;
 class UpgradeStatusView;
 class FirmwareDetection;
@@ -136,6 +136,7 @@ private:
     int m_changedRow = -1;
 
     DimmingMask* m_mask = nullptr;
+    QPointer<SearchConfigView> m_searchView;
     QTimer* m_refreshTimer = nullptr;
     QPushButton* m_searchButton = nullptr;
     QPushButton* m_fwCheckButton = nullptr;
