@@ -493,6 +493,8 @@ void mainView::startStatusWorkers()
             Qt::QueuedConnection);
     connect(m_snmpStatusThread.get(), &SnmpStatusThread::set_UpgradeState_SIGNAL, this,
             &mainView::set_UpgradeState_SLOT, Qt::QueuedConnection);
+    // The stop flag is process-wide: a window that ended before may have left it set.
+    m_snmpStatusThread->set_StartSnmpStatusSearch_Function();
     m_snmpStatusThread->start();
 
     m_statusHooks = std::make_unique<StatusPollingHooks>(m_snmpStatusThread.get(), m_usbStatusThread.get());

@@ -5,6 +5,7 @@
 #include "AppConfig.h"
 #include "CheckBoxHeader.h"
 #include "SenderTestBed.h"
+#include "ServiceSimProcess.h"
 #include "SupportedModelFixture.h"
 #include "mainView.h"
 
@@ -56,12 +57,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void upgradeFromTheWindow();
+    void detectThenUpgradeWithDownloadedFirmware();
 
 private:
     QJsonArray imagesOf(const QString& serial) const;
 
     QTemporaryDir m_stateDir;
     QProcess m_simulator;
+    QTemporaryDir m_serviceDir;
 };
 
 void UpgradeWindowTest::initTestCase()
@@ -152,6 +155,83 @@ void UpgradeWindowTest::upgradeFromTheWindow()
         QCOMPARE(images.size(), 1);
         QCOMPARE(images.last().toObject().value("sha256").toString(), sha256Of(paddedImage(image)));
     }
+}
+
+void UpgradeWindowTest::detectThenUpgradeWithDownloadedFirmware()
+{
+    ServiceSimProcess service(m_serviceDir.path());
+    QVERIFY(!service.makeFirmware("fw.bin", 700001, 21).isEmpty());
+    const QByteArray firmware = readFile(m_serviceDir.path() + "/fw.bin");
+    const auto entry = [](const QString& token) {
+        return QJsonObject{{"latestVersion", "2.0.1"}, {"file", "fw.bin"}, {"token", token}};
+    };
+    QVERIFY(service.start("127.166.0.1:0", {{"W-004", entry("tok-4")}, {"W-005", entry("tok-5")}}));
+
+    AppFolder app;
+    QVERIFY(app.isValid());
+    QVERIFY(app.setHost(hostWithoutPackage()));
+    const QStringList serials{"W-004", "W-005"};
+    for (int n = 0; n < serials.size(); ++n) {
+        app.addPrinter(QStringLiteral("127.165.0.%1").arg(n + 4), serials.at(n),
+                       {{"strPrintVersion", "1.0.0"},
+                        {"latestVersion", "4"},
+                        {"strUpgradeState", 4},
+                        {"strPrintModel", "TX8820QE"},
+                        {"iSnmpv1_Enable", 1},
+                        {"strSnmpv1CommunityName", "public"},
+                        {"iSnmpTimeout", 1},
+                        {"iSnmpRetries", 0}});
+    }
+    {
+        QSettings ini(app.iniPath(), QSettings::IniFormat);
+        ini.setValue("PRINTNUM/FirstTimeOpen", 1);
+        ini.setValue("PRINTNUM/TimeOut", 30);
+        ini.setValue("Service/BaseUrl", service.baseUrl());
+        ini.setValue("Service/CaCertificates", service.caPath());
+    }
+    AppConfig::instance().init(app.path());
+
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // Status polling has seen both printers ready for an upgrade.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        app.value("PRINT_1/iCanUpgrade").toInt() == 1 && app.value("PRINT_2/iCanUpgrade").toInt() == 1, 20000);
+    auto* table = view.findChild<QTableWidget*>("tableWidget");
+    auto* header = qobject_cast<CheckBoxHeader*>(table->horizontalHeader());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 22, 17));
+
+    // Detection: the waiting dialog closes by itself, the table offers the new version.
+    auto* detect = view.findChild<QPushButton*>("pbFWCheck");
+    QTRY_VERIFY(detect->isEnabled());
+    QTest::mouseClick(detect, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(&view, 7), QStringList({"Upgradable", "Upgradable"}), 10000);
+    QCOMPARE(columnTexts(&view, 6), QStringList({"2.0.1", "2.0.1"}));
+
+    // Upgrade: the file is downloaded once, sent to both, both come back.
+    QString precautions;
+    confirmNextBox("OK", &precautions);
+    QTest::mouseClick(view.findChild<QPushButton*>("pbUpgrade"), Qt::LeftButton);
+    QPointer<QWidget> dialog = QApplication::activeModalWidget();
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull() || !dialog->isVisible(), 90000);
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(&view, 7), QStringList({"Latest version", "Latest version"}), 10000);
+    for (const QString& serial : serials) {
+        const QJsonArray images = imagesOf(serial);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.last().toObject().value("sha256").toString(), sha256Of(firmware));
+    }
+    QCOMPARE(service.state().value("downloads").toArray().size(), 1);
+    // One "succeed" report per printer, from the pool threads.
+    QTRY_COMPARE_WITH_TIMEOUT(service.state().value("progress").toArray().size(), 2, 30000);
+    QStringList succeeded;
+    for (const QJsonValue& report : service.state().value("progress").toArray()) {
+        if (report.toObject().value("progress").toInt() == 9000)
+            succeeded << report.toObject().value("sn").toString();
+    }
+    succeeded.sort();
+    QCOMPARE(succeeded, serials);
 }
 
 QTEST_MAIN(UpgradeWindowTest)
