@@ -1,6 +1,7 @@
 #include "CustomTableWidget.h"
 
 #include "CustomToolTipView.h"
+#include "PrinterTableAccessible.h"
 #include "PrinterTablePresenter.h"
 
 #include <QDebug>
@@ -8,6 +9,7 @@
 
 CustomTableWidget::CustomTableWidget(QWidget* parent) : QTableWidget(parent), m_toolTip(new CustomToolTipView(this))
 {
+    PrinterTableAccessible::installFactory();
     viewport()->installEventFilter(this);
     viewport()->setMouseTracking(true);
     connect(m_toolTip, &CustomToolTipView::mouseInViewChange, this, &CustomTableWidget::setMouseInViewState);
