@@ -72,36 +72,32 @@ QHeaderView* PrinterTableAccessible::shownHorizontalHeader() const
     return header && !header->isHidden() ? header : nullptr;
 }
 
-int PrinterTableAccessible::headerRows() const
-{
-    return shownHorizontalHeader() ? 1 : 0;
-}
-
 int PrinterTableAccessible::childIndex(int row, int column) const
 {
-    return (row + headerRows()) * columnCount() + column;
+    // The numbering the view uses in its focus and selection events: a header
+    // row and a row-header column always count, shown or not.
+    return (row + 1) * (columnCount() + 1) + column + 1;
 }
 
 int PrinterTableAccessible::childCount() const
 {
     if (!isValid())
         return 0;
-    return (rowCount() + headerRows()) * columnCount();
+    return (rowCount() + 1) * (columnCount() + 1);
 }
 
 QAccessibleInterface* PrinterTableAccessible::child(int index) const
 {
-    const int columns = columnCount();
-    if (!isValid() || index < 0 || index >= childCount() || columns == 0)
+    if (!isValid() || index < 0 || index >= childCount())
         return nullptr;
     if (QAccessibleInterface* cached = cachedChild(index))
         return cached;
 
-    const int row = index / columns - headerRows();
-    const int column = index % columns;
+    const int row = index / (columnCount() + 1) - 1;
+    const int column = index % (columnCount() + 1) - 1;
     QAccessibleInterface* cell = nullptr;
-    if (row < 0)
-        cell = new PrinterTableHeaderCellAccessible(view(), column);
+    if (row < 0 || column < 0)
+        cell = new PrinterTableHeaderCellAccessible(view(), row, column);
     else
         cell = new PrinterTableCellAccessible(view(), view()->model()->index(row, column, view()->rootIndex()));
     m_childIds.insert(index, QAccessible::registerAccessibleInterface(cell));
@@ -127,11 +123,7 @@ int PrinterTableAccessible::currentChildIndex(QAccessibleInterface* cell) const
     if (!cell || !cell->isValid())
         return -1;
     QAccessibleTableCellInterface* position = cell->tableCellInterface();
-    if (!position)
-        return -1;
-    if (cell->role() == QAccessible::ColumnHeader)
-        return headerRows() ? childIndex(-1, position->columnIndex()) : -1;
-    return childIndex(position->rowIndex(), position->columnIndex());
+    return position ? childIndex(position->rowIndex(), position->columnIndex()) : -1;
 }
 
 void PrinterTableAccessible::resyncCache() const
@@ -203,7 +195,7 @@ QAccessibleInterface* PrinterTableAccessible::cellAt(int row, int column) const
 
 QAccessibleInterface* PrinterTableAccessible::columnHeaderCell(int column) const
 {
-    if (!isValid() || !headerRows() || column < 0 || column >= columnCount())
+    if (!isValid() || column < 0 || column >= columnCount())
         return nullptr;
     return child(childIndex(-1, column));
 }

@@ -6,8 +6,8 @@
 class QHeaderView;
 class QTableView;
 
-// What a screen reader sees of the printer table: its cells and its column
-// headers as children, row by row (the header row first). Qt's own table
+// What a screen reader sees of the printer table: its cells and headers as
+// children, row by row, the header row first and each row led by its header. Qt's own table
 // interface maps Toggle on a cell to selecting it, so a row's check box could
 // not be ticked through it; our cells tick it.
 // Cell interfaces live in QAccessible's cache, keyed here by child index, and
@@ -51,14 +51,13 @@ public:
     bool unselectColumn(int column) override;
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-    // The column header cell, or nullptr while the header is hidden.
+    // The column header cell.
     QAccessibleInterface* columnHeaderCell(int column) const;
 
 private:
     QTableView* view() const;
     QHeaderView* shownHorizontalHeader() const;
-    int headerRows() const;
-    // Child index of a cell; row -1 is the header row.
+    // Child index of a cell; row -1 is the header row, column -1 the row headers.
     int childIndex(int row, int column) const;
     // Child index the cached interface stands at now, or -1 once it is stale.
     int currentChildIndex(QAccessibleInterface* cell) const;

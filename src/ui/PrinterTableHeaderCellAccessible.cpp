@@ -5,38 +5,65 @@
 #include <QAbstractItemModel>
 #include <QTableView>
 
-PrinterTableHeaderCellAccessible::PrinterTableHeaderCellAccessible(QTableView* view, int column)
-    : PrinterTableChildAccessible(view), m_column(column)
+PrinterTableHeaderCellAccessible::PrinterTableHeaderCellAccessible(QTableView* view, int row, int column)
+    : PrinterTableChildAccessible(view), m_row(row), m_column(column)
 {
 }
 
 bool PrinterTableHeaderCellAccessible::isValid() const
 {
-    return view() && view()->model() && m_column >= 0 && m_column < view()->model()->columnCount();
+    if (!view() || !view()->model())
+        return false;
+    if (isColumnHeader())
+        return m_column < view()->model()->columnCount(view()->rootIndex());
+    if (isRowHeader())
+        return m_row < view()->model()->rowCount(view()->rootIndex());
+    return m_row == -1 && m_column == -1;
+}
+
+QHeaderView* PrinterTableHeaderCellAccessible::header() const
+{
+    if (!isValid())
+        return nullptr;
+    if (isColumnHeader())
+        return view()->horizontalHeader();
+    return isRowHeader() ? view()->verticalHeader() : nullptr;
+}
+
+QAccessible::Role PrinterTableHeaderCellAccessible::role() const
+{
+    if (isColumnHeader())
+        return QAccessible::ColumnHeader;
+    return isRowHeader() ? QAccessible::RowHeader : QAccessible::Pane;
 }
 
 QString PrinterTableHeaderCellAccessible::text(QAccessible::Text t) const
 {
-    if (!isValid())
+    if (!header())
         return {};
-    const QString title = view()->model()->headerData(m_column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const Qt::Orientation orientation = isColumnHeader() ? Qt::Horizontal : Qt::Vertical;
+    const int section = isColumnHeader() ? m_column : m_row;
+    const QString title = view()->model()->headerData(section, orientation, Qt::DisplayRole).toString();
     if (t == QAccessible::Name) {
         CheckBoxHeader* box = tickAllBox();
         return title.isEmpty() && box ? box->accessibleName() : title;
     }
     if (t == QAccessible::Description)
-        return view()->model()->headerData(m_column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        return view()->model()->headerData(section, orientation, Qt::ToolTipRole).toString();
     return {};
 }
 
 QRect PrinterTableHeaderCellAccessible::rect() const
 {
-    if (!isValid())
+    QHeaderView* sections = header();
+    if (!sections || sections->isHidden())
         return {};
-    QHeaderView* header = view()->horizontalHeader();
-    const QPoint origin = header->viewport()->mapToGlobal(QPoint(0, 0));
-    return QRect(origin.x() + header->sectionViewportPosition(m_column), origin.y(), header->sectionSize(m_column),
-                 header->height());
+    const QPoint origin = sections->viewport()->mapToGlobal(QPoint(0, 0));
+    if (isColumnHeader())
+        return QRect(origin.x() + sections->sectionViewportPosition(m_column), origin.y(),
+                     sections->sectionSize(m_column), sections->height());
+    return QRect(origin.x(), origin.y() + sections->sectionViewportPosition(m_row), sections->width(),
+                 sections->sectionSize(m_row));
 }
 
 QAccessible::State PrinterTableHeaderCellAccessible::state() const
@@ -46,14 +73,17 @@ QAccessible::State PrinterTableHeaderCellAccessible::state() const
         st.invalid = true;
         return st;
     }
-    if (!view()->horizontalHeader()->isVisible())
+    QHeaderView* sections = header();
+    // The corner shows only where both headers do; the printer table hides its row headers.
+    if (sections ? !sections->isVisible()
+                 : !view()->horizontalHeader()->isVisible() || !view()->verticalHeader()->isVisible())
         st.invisible = true;
     if (CheckBoxHeader* box = tickAllBox()) {
         st.checkable = true;
         st.checked = box->checkState() == Qt::Checked;
         st.checkStateMixed = box->checkState() == Qt::PartiallyChecked;
         st.disabled = !box->isEnabled();
-        st.focusable = box->focusPolicy() & Qt::TabFocus;
+        st.focusable = (box->focusPolicy() & Qt::TabFocus) != 0;
     }
     return st;
 }
@@ -81,7 +111,7 @@ QStringList PrinterTableHeaderCellAccessible::keyBindingsForAction(const QString
 
 CheckBoxHeader* PrinterTableHeaderCellAccessible::tickAllBox() const
 {
-    if (!isValid() || m_column != 0)
+    if (!isColumnHeader() || m_column != 0 || !isValid())
         return nullptr;
     return qobject_cast<CheckBoxHeader*>(view()->horizontalHeader());
 }

@@ -145,8 +145,9 @@ void TestTableAccessible::screenReaderReadsEveryRow()
     QAccessibleTableInterface* table = m_table->tableInterface();
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(table->columnCount(), 8);
-    // The header row comes first, then the rows, cell by cell.
-    QCOMPARE(m_table->childCount(), 4 * 8);
+    // Numbered as the view numbers cells in its focus and selection events:
+    // the header row first, each row led by its (hidden) row header.
+    QCOMPARE(m_table->childCount(), 4 * 9);
     QCOMPARE(columnNames(table, 0), QStringList({"Select SN1", "Select SN2", "Select SN3"}));
     QCOMPARE(columnNames(table, 1), QStringList({"1", "2", "3"}));
     QCOMPARE(columnNames(table, 2), QStringList({"TX8810QE", "TX8820QE", "TX8830QE"}));
@@ -173,7 +174,7 @@ void TestTableAccessible::screenReaderReadsEveryRow()
             QCOMPARE(position->columnIndex(), column);
             QCOMPARE(position->table(), m_table);
             const int index = m_table->indexOfChild(cell);
-            QCOMPARE(index, (row + 1) * 8 + column);
+            QCOMPARE(index, (row + 1) * 9 + column + 1);
             QCOMPARE(m_table->child(index), cell);
             // The same interface every time: a screen reader may hold it.
             QCOMPARE(table->cellAt(row, column), cell);
@@ -185,15 +186,19 @@ void TestTableAccessible::screenReaderReadsEveryRow()
     }
     QVERIFY(!table->cellAt(3, 0));
     QVERIFY(!table->cellAt(0, 8));
-    QVERIFY(!m_table->child(4 * 8));
+    QVERIFY(!m_table->child(4 * 9));
+    QAccessibleInterface* rowHeader = m_table->child(2 * 9);
+    QCOMPARE(rowHeader->role(), QAccessible::RowHeader);
+    QCOMPARE(rowHeader->tableCellInterface()->rowIndex(), 1);
+    QVERIFY(rowHeader->state().invisible);
 
     // The column headers, reachable from the table and from each cell.
-    QAccessibleInterface* header = m_table->child(4);
+    QAccessibleInterface* header = m_table->child(5);
     QVERIFY(header);
     QCOMPARE(header->role(), QAccessible::ColumnHeader);
     QCOMPARE(header->text(QAccessible::Name), QString("Serial No."));
     QCOMPARE(table->cellAt(2, 4)->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface*>{header});
-    QAccessibleInterface* tickAll = m_table->child(0);
+    QAccessibleInterface* tickAll = m_table->child(1);
     QCOMPARE(tickAll->role(), QAccessible::ColumnHeader);
     QCOMPARE(tickAll->text(QAccessible::Name), QString("Select all on this page"));
     QVERIFY(tickAll->state().checkable);
@@ -218,7 +223,7 @@ void TestTableAccessible::checkBoxCellTicksAsAClickDoes()
         QVERIFY2(button, qPrintable(name));
         QVERIFY2(button->state().disabled, qPrintable(name));
     }
-    QAccessibleInterface* tickAll = m_table->child(0);
+    QAccessibleInterface* tickAll = m_table->child(1);
 
     QAccessibleInterface* cell = table->cellAt(1, 0);
     act(cell, action);
@@ -268,7 +273,7 @@ void TestTableAccessible::otherCellsSelectTheirRow()
 void TestTableAccessible::headerCellTicksAllRows()
 {
     openWindow(3);
-    QAccessibleInterface* tickAll = m_table->child(0);
+    QAccessibleInterface* tickAll = m_table->child(1);
     act(tickAll, QAccessibleActionInterface::toggleAction());
     QCOMPARE(m_view->tickedSerialNumbers(), QStringList({"SN1", "SN2", "SN3"}));
     QVERIFY(tickAll->state().checked);
@@ -313,7 +318,7 @@ void TestTableAccessible::cellsFollowPageChangesAndRefreshes()
     QCOMPARE(columnNames(table, 4), QStringList({"SN6", "SN7"}));
     QCOMPARE(columnNames(table, 0), QStringList({"Select SN6", "Select SN7"}));
     QVERIFY(!table->cellAt(4, 0));
-    QCOMPARE(m_table->childCount(), 3 * 8);
+    QCOMPARE(m_table->childCount(), 3 * 9);
     for (const QAccessible::Id gone : {lastRowCheck, lastRowSerial}) {
         QAccessibleInterface* cell = QAccessible::accessibleInterface(gone);
         QVERIFY(!cell || (!cell->isValid() && cell->state().invalid && cell->text(QAccessible::Name).isEmpty()));
@@ -330,7 +335,7 @@ void TestTableAccessible::cellsFollowPageChangesAndRefreshes()
     QAccessibleInterface* fifth = table->cellAt(4, 0);
     QVERIFY(fifth && fifth->isValid());
     QCOMPARE(fifth->text(QAccessible::Name), QString("Select SN5"));
-    QCOMPARE(m_table->indexOfChild(fifth), 5 * 8);
+    QCOMPARE(m_table->indexOfChild(fifth), 5 * 9 + 1);
     act(fifth, QAccessibleActionInterface::toggleAction());
     QCOMPARE(m_view->tickedSerialNumbers(), QStringList({"SN7", "SN5"}));
 
