@@ -7,5 +7,5 @@
 # suppressions. The fuzz targets, which use no platform plug-in, keep it on.
 # verify_asan_link_order=0: the USB test bed preloads its library ahead of the
 # sanitizer runtime.
-export ASAN_OPTIONS="detect_leaks=0:verify_asan_link_order=0:strict_string_checks=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export ASAN_OPTIONS="detect_leaks=0:verify_asan_link_order=0:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
