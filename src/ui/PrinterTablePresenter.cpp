@@ -64,6 +64,8 @@ QVector<UpgradeStateChange> PrinterTablePresenter::load(const QVector<PrinterGro
         row.currentVersion = group.currentVersion;
         row.newestText = newestText(group.latestVersion, m_embedded, m_packageVersion);
         row.state = reevaluatedState(group.state, group.canUpgrade, row.newestText, group.currentVersion);
+        if (m_upgradeRunning && group.state == UpgradeState::FirmwareSent && row.state == UpgradeState::UpgradeFailed)
+            row.state = group.state;
         row.stateText = UpgradeState::displayText(row.state);
         if (row.state != group.state)
             changes.append({group.number, group.serialNumber, row.state});

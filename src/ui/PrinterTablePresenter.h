@@ -60,6 +60,10 @@ public:
     static constexpr int kDefaultPerPage = 5;
 
     void setEmbeddedFirmware(bool embedded, const QString& packageVersion);
+    // While a batch runs, a printer that took its image is restarting: its old
+    // version says nothing yet, so "waiting for restart" is kept until the batch
+    // has collected its results.
+    void setUpgradeRunning(bool running) { m_upgradeRunning = running; }
 
     // Takes a fresh reading of the groups; returns the states that changed.
     QVector<UpgradeStateChange> load(const QVector<PrinterGroup>& groups);
@@ -98,6 +102,7 @@ private:
     int effectivePerPage() const { return m_perPage > 0 ? m_perPage : kDefaultPerPage; }
 
     bool m_embedded = false;
+    bool m_upgradeRunning = false;
     QString m_packageVersion;
     QVector<PrinterTableRow> m_allRows;
     QVector<PrinterTableRow> m_rows;

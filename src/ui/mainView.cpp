@@ -781,6 +781,7 @@ void mainView::on_pbUpgrade_clicked()
 
 void mainView::setUpgradeRunning(bool running)
 {
+    m_presenter.setUpgradeRunning(running);
     if (running) {
         // The pollers keep away from the printers while they take their images.
         if (m_snmpStatusThread)

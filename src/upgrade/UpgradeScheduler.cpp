@@ -2,6 +2,7 @@
 
 #include "RegistryFile.h"
 #include "UpgradeFirmwareThread.h"
+#include "UsbDevicePathFinder.h"
 
 #include <QDebug>
 #include <QThread>
@@ -10,7 +11,7 @@ namespace {
 const QString kUsbConnection = QStringLiteral("USB");
 } // namespace
 
-UpgradeScheduler::UpgradeScheduler(QObject* parent) : QObject(parent)
+UpgradeScheduler::UpgradeScheduler(QObject* parent) : QObject(parent), m_devicePathLookup(&UsbDevicePathFinder::find)
 {
     m_threadCount = qBound(1, QThread::idealThreadCount(), MaxThreadCount);
 }

@@ -439,17 +439,17 @@ void DemoRoadTest::upgradeWithFailures()
     QStringList expectedRows = endingWith(network, "Latest version") + endingWith({"DEMO-HANGUP"}, "Upgrade failed");
     expectedRows.sort();
     QCOMPARE(rowsOf(network + QStringList{"DEMO-HANGUP"}), expectedRows);
-    // The window's batch hands the sender no device path for a USB printer
-    // (the scheduler is given no lookup), so both end as failed today.
-    QEXPECT_FAIL("", "USB printers get no device path in the window's batch", Continue);
     QCOMPARE(rowsOf(usb), endingWith(usb, "Latest version"));
 
-    // Back with the new firmware; the one that hung up keeps the old.
+    // Back with the new firmware and stored as such; the one that hung up keeps the old.
     const auto versions = [this] { return iniValues("strPrintVersion"); };
-    for (const QString& serial : network)
+    const auto states = [this] { return iniValues("strUpgradeState"); };
+    for (const QString& serial : network + usb) {
         QTRY_COMPARE_WITH_TIMEOUT(versions().value(serial), QString("1.0.1"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(states().value(serial).toInt(), int(UpgradeState::LatestVersion), 20000);
+    }
     QCOMPARE(versions().value("DEMO-HANGUP"), QString("1.0.0"));
-    QCOMPARE(iniValues("strUpgradeState").value("DEMO-HANGUP").toInt(), int(UpgradeState::UpgradeFailed));
+    QCOMPARE(states().value("DEMO-HANGUP").toInt(), int(UpgradeState::UpgradeFailed));
 
     // The printers hold the service's image; the one that hung up only a piece.
     const QString fullImage = sha256Of(m_firmware);
@@ -471,8 +471,8 @@ void DemoRoadTest::upgradeWithFailures()
             reported.insert(report.toObject().value("sn").toString(), report.toObject().value("progress").toInt());
         return reported.size();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(readReports() >= network.size(), 20000);
-    for (const QString& serial : network)
+    QTRY_VERIFY_WITH_TIMEOUT(readReports() >= network.size() + usb.size(), 20000);
+    for (const QString& serial : network + usb)
         QCOMPARE(reported.value(serial), 9000);
 }
 

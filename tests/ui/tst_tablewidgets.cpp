@@ -54,6 +54,7 @@ private slots:
     void newestText_data();
     void newestText();
     void loadReportsOnlyChangedStates();
+    void restartingPrinterKeepsWaitingWhileBatchRuns();
     void paging_data();
     void paging();
     void filterKeepsOnlyChosenStateAndClampsPage();
@@ -151,6 +152,30 @@ void TestTableWidgets::loadReportsOnlyChangedStates()
     QCOMPARE(changes[1].state, 0);
     QCOMPARE(presenter.rows()[2].stateText, QString("Waiting for restart"));
     QCOMPARE(presenter.rows()[0].stateText, QString("Failed to upgrade"));
+}
+
+// A printer that took its image goes silent for its restart and still shows
+// its old version: a refresh during the batch must not call that a failure,
+// and it is not stored as one. Once the batch is over the old version decides.
+void TestTableWidgets::restartingPrinterKeepsWaitingWhileBatchRuns()
+{
+    PrinterTablePresenter presenter;
+    const QVector<PrinterGroup> groups{
+        group(1, "1.0", "2.0", 5, 1), // restarting, old version still stored
+        group(2, "2.0", "2.0", 5, 1), // back with the new version
+    };
+    presenter.setUpgradeRunning(true);
+    QVector<UpgradeStateChange> changes = presenter.load(groups);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0].number, 2);
+    QCOMPARE(changes[0].state, 2);
+    QCOMPARE(presenter.rows()[0].stateText, QString("Waiting for restart"));
+
+    presenter.setUpgradeRunning(false);
+    changes = presenter.load(groups);
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes[0].state, 1);
+    QCOMPARE(presenter.rows()[0].stateText, QString("Upgrade failed"));
 }
 
 void TestTableWidgets::paging_data()
