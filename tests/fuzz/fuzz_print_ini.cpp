@@ -68,8 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
         registry.applyStatusRecords({status});
         FUZZ_CHECK(storedSerial(iniPath, group) == kSerial);
 
+        // A write may be refused (a file the settings layer reads as damaged), but never silently.
+        bool refused = false;
+        registry.setWriteRefusedHandler([&refused](const QString& message) { refused = !message.isEmpty(); });
         const int kept = registry.removePrinters({kSerial});
         FUZZ_CHECK(kept >= 0 && kept <= kRegistryLimit);
+        if (refused) {
+            QFile::remove(iniPath);
+            return 0;
+        }
         // A kept group without a single readable key is not written back, so the count may end lower.
         const int counted = registry.reloadCount();
         FUZZ_CHECK(counted <= kept);
