@@ -73,7 +73,9 @@ for lang in LANGUAGES:
             failures.append(f"{lang}: page {number} is empty")
             continue
         spread = max(w[2] for w in words) - min(w[0] for w in words)
-        if spread < width * 0.6:
+        # Half the page: a short closing page of wide Chinese lines still passes,
+        # text shrunk into a corner does not.
+        if spread < width * 0.5:
             failures.append(f"{lang}: page {number}: text spans {spread:.0f} of {width:.0f} pt")
     print(f"{lang}: {count} pages, body boxes {body:.2f} pt, {len(heights)} words")
 
