@@ -2,6 +2,7 @@
 #include "PackageCipher.h"
 #include "PackageLocator.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -38,6 +39,14 @@ public:
 private:
     QTimer m_timer;
 };
+
+const QLabel* labelFor(const QWidget* field)
+{
+    for (const QLabel* label : field->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    return nullptr;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -285,6 +294,23 @@ void BuilderWindowTest::controlsAreNamedForAssistiveTools()
             ++controls;
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
             QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+            // What assistive tools read: a button's own text, a field's label.
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                QCOMPARE(accessible->text(QAccessible::Name), button->text());
+            } else {
+                const QLabel* label = labelFor(widget);
+                QVERIFY2(label, qPrintable(widget->objectName()));
+                bool labelled = false;
+                for (const auto& relation : accessible->relations(QAccessible::Label))
+                    labelled = labelled || relation.first->object() == label;
+                QVERIFY2(labelled, qPrintable(widget->objectName()));
+                // On Linux a combo box's name is its current item; its label
+                // reaches assistive tools through the relation above.
+                if (qobject_cast<QLineEdit*>(widget))
+                    QCOMPARE(accessible->text(QAccessible::Name), label->text());
+            }
         }
     }
     QCOMPARE(controls, 15);
