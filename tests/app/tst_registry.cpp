@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "PrinterRegistry.h"
 #include "PrinterRegistryHooks.h"
 #include "RegistryFile.h"
@@ -10,24 +11,6 @@
 #include <QtTest>
 
 namespace {
-QStringList g_log;
-
-void captureLog(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_log.append(message);
-}
-
-struct LogCapture
-{
-    LogCapture()
-    {
-        g_log.clear();
-        qInstallMessageHandler(captureLog);
-    }
-    ~LogCapture() { qInstallMessageHandler(nullptr); }
-    int count(const QString& part) const { return g_log.filter(part).size(); }
-};
-
 struct RecordingHooks : PrinterRegistryHooks
 {
     QStringList calls;
@@ -537,7 +520,7 @@ void TestRegistry::malformedLinesDoNotStopWrites()
     QCOMPARE(ini.text("PRINT_3/Token"), QString("t3"));
     QVERIFY(!ini.bytes().contains(badLine));
     QVERIFY(RegistryFile::malformedLines(ini.bytes()).isEmpty());
-    QCOMPARE(log.count(QString("print.ini: line %1 is not a key=value line").arg(badLineNumber)), 1);
+    QCOMPARE(log.lines().filter(QString("print.ini: line %1 is not a key=value line").arg(badLineNumber)).size(), 1);
 }
 
 // A write that cannot be done is logged and handed to the handler with its
@@ -555,7 +538,7 @@ void TestRegistry::refusedWriteIsReported()
     LogCapture log;
     QCOMPARE(registry.receiveAddData("10.0.0.9", "SN9", "M9", snmpSettings()), 0);
     QCOMPARE(refusals, QStringList({"print.ini was not saved: another program keeps it locked."}));
-    QCOMPARE(log.count("print.ini: print.ini was not saved: another program keeps it locked."), 1);
+    QCOMPARE(log.lines().filter("print.ini: print.ini was not saved: another program keeps it locked.").size(), 1);
     QCOMPARE(ini.bytes(), kThreePrinters);
 
     // The same refusal straight from the file layer, with a short wait.
