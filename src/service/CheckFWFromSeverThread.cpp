@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "PostRequestFW.h"
+#include "PrinterRegistry.h"
 #include "RegistryFile.h"
 
 #include <QDebug>
@@ -11,14 +12,9 @@
 #include <QUrl>
 
 namespace {
-int printerCount(const QSettings& ini)
-{
-    return RegistryFile::printerCount(ini);
-}
-
 QString groupKey(int number, const char* key)
 {
-    return QString("PRINT_%1/%2").arg(number).arg(QLatin1String(key));
+    return PrinterRegistry::groupName(number) + QLatin1Char('/') + QLatin1String(key);
 }
 
 // Whether a group other than `self` still names this firmware file.
@@ -126,7 +122,7 @@ void CheckFWFromSeverThread::run()
     QVector<Printer> printers;
     {
         const auto ini = RegistryFile::open(m_iniPath);
-        const int count = printerCount(*ini);
+        const int count = RegistryFile::printerCount(*ini);
         QSet<QString> seen;
         for (int m = 1; m <= count; ++m) {
             const QString sn = ini->value(groupKey(m, "strPrintSN")).toString();
@@ -184,7 +180,7 @@ void CheckFWFromSeverThread::onRequestNewFWFinished(GET_LATEST_VERSION_REPLY rep
     if (reply.code != 200) {
         const bool written = RegistryFile::update(m_iniPath, [&reply](QSettings& ini) {
             bool changed = false;
-            const int count = printerCount(ini);
+            const int count = RegistryFile::printerCount(ini);
             for (int m = 1; m <= count; ++m) {
                 if (ini.value(groupKey(m, "strPrintSN")).toString() != reply.sn)
                     continue;
@@ -254,7 +250,7 @@ void CheckFWFromSeverThread::storeAnswers(const GET_LATEST_VERSION_REPLY& check,
     const QStringList md5List = m_md5List;
     const bool written = RegistryFile::update(m_iniPath, [&](QSettings& ini) {
         bool changed = false;
-        const int count = printerCount(ini);
+        const int count = RegistryFile::printerCount(ini);
         for (int m = 1; m <= count; ++m) {
             if (ini.value(groupKey(m, "strPrintSN")).toString() != check.sn)
                 continue;

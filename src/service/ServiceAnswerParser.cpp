@@ -23,6 +23,14 @@ ServiceAnswerParser::Outcome parseObject(const QByteArray& body, QJsonObject& ob
     object = document.object();
     return ServiceAnswerParser::Outcome::Usable;
 }
+// The members every answer has; returns its "data" object.
+template <typename Record> QJsonObject readCommon(const QJsonObject& object, Record& record)
+{
+    record.success = object.value("success").toBool();
+    record.code = object.value("code").toInt();
+    record.msg = text(object, "msg");
+    return object.value("data").toObject();
+}
 } // namespace
 
 namespace ServiceAnswerParser {
@@ -33,11 +41,8 @@ Outcome parseLatestVersion(const QByteArray& body, GET_LATEST_VERSION_REPLY& rec
     const Outcome outcome = parseObject(body, object);
     if (outcome != Outcome::Usable)
         return outcome;
-    const QJsonObject data = object.value("data").toObject();
+    const QJsonObject data = readCommon(object, record);
     const QJsonObject languageLog = data.value("languageLog").toObject();
-    record.success = object.value("success").toBool();
-    record.code = object.value("code").toInt();
-    record.msg = text(object, "msg");
     record.name = text(data, "name");
     record.token = text(data, "token");
     record.size = text(data, "size");
@@ -56,10 +61,7 @@ Outcome parseDownloadUrl(const QByteArray& body, GET_LATEST_VERSION_URL_REPLY& r
     const Outcome outcome = parseObject(body, object);
     if (outcome != Outcome::Usable)
         return outcome;
-    const QJsonObject data = object.value("data").toObject();
-    record.success = object.value("success").toBool();
-    record.code = object.value("code").toInt();
-    record.msg = text(object, "msg");
+    const QJsonObject data = readCommon(object, record);
     record.url = text(data, "url");
     record.size = text(data, "size");
     record.md5 = text(data, "md5");

@@ -67,7 +67,7 @@ void FirmwareDetection::judgeFailedUpgradesAgain()
     const QStringList serials = m_serialNumbers;
     RegistryFile::update(iniPath, [&serials](QSettings& settings) {
         bool changed = false;
-        const int count = RegistryFile::readInt(settings, QStringLiteral("PRINTNUM/count"));
+        const int count = RegistryFile::printerCount(settings);
         for (int m = 1; m <= count; ++m) {
             settings.beginGroup(PrinterRegistry::groupName(m));
             if (serials.contains(settings.value(QStringLiteral("strPrintSN")).toString()) &&

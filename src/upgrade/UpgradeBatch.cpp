@@ -15,9 +15,7 @@
 UpgradeBatch::UpgradeBatch(PrinterRegistry* registry, QObject* parent)
     : QObject(parent), m_registry(registry), m_scheduler(new UpgradeScheduler(this))
 {
-    const QString iniPath = registry->iniPath();
-    m_scheduler->setThreadCount(UpgradeScheduler::threadCountFor(iniPath));
-    m_scheduler->setSenderTimeoutMs(UpgradeScheduler::senderTimeoutMsFor(iniPath));
+    m_scheduler->configureFrom(registry->iniPath());
     m_scheduler->setSenderDir(AppConfig::instance().appDir());
     m_scheduler->setCancelRequested([this] { return m_cancelled; });
     connect(
@@ -38,7 +36,7 @@ QMap<QString, QString> UpgradeBatch::upgradablePrinters(const QString& iniPath, 
     if (!RegistryFile::exists(iniPath))
         return printers;
     const auto settings = RegistryFile::open(iniPath);
-    const int count = RegistryFile::readInt(*settings, QStringLiteral("PRINTNUM/count"));
+    const int count = RegistryFile::printerCount(*settings);
     for (int m = 1; m <= count; ++m) {
         settings->beginGroup(PrinterRegistry::groupName(m));
         bool isNumber = false;
@@ -87,7 +85,7 @@ void UpgradeBatch::onDownloadsFinished()
     const QString appDir = AppConfig::instance().appDir();
     QStringList unavailable;
     const auto settings = RegistryFile::open(m_registry->iniPath());
-    const int count = RegistryFile::readInt(*settings, QStringLiteral("PRINTNUM/count"));
+    const int count = RegistryFile::printerCount(*settings);
     QMap<QString, QString> fileOf;
     for (int m = 1; m <= count; ++m) {
         settings->beginGroup(PrinterRegistry::groupName(m));

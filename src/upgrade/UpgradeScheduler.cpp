@@ -5,6 +5,7 @@
 #include "UsbDevicePathFinder.h"
 
 #include <QDebug>
+#include <QSettings>
 #include <QThread>
 
 namespace {
@@ -25,28 +26,50 @@ UpgradeScheduler::~UpgradeScheduler()
     }
 }
 
+namespace {
+// A setting of print.ini that counts only when positive; the fallback otherwise.
+int positiveSetting(const QSettings* settings, const char* key, int fallback)
+{
+    if (!settings)
+        return fallback;
+    const int configured = RegistryFile::readInt(*settings, QLatin1String(key));
+    return configured > 0 ? configured : fallback;
+}
+
+std::unique_ptr<QSettings> openIfPresent(const QString& iniPath)
+{
+    return RegistryFile::exists(iniPath) ? RegistryFile::open(iniPath) : nullptr;
+}
+
+int threadCountIn(const QSettings* settings)
+{
+    return qBound(1, positiveSetting(settings, "PRINTNUM/MaxSenders", QThread::idealThreadCount()),
+                  UpgradeScheduler::MaxThreadCount);
+}
+
+int senderTimeoutMsIn(const QSettings* settings)
+{
+    return positiveSetting(settings, "PRINTNUM/SenderTimeOutMinutes",
+                           UpgradeFirmwareThread::DefaultSenderTimeoutMinutes) *
+           60 * 1000;
+}
+} // namespace
+
 int UpgradeScheduler::threadCountFor(const QString& iniPath)
 {
-    int count = QThread::idealThreadCount();
-    if (RegistryFile::exists(iniPath)) {
-        const auto settings = RegistryFile::open(iniPath);
-        const int configured = RegistryFile::readInt(*settings, QStringLiteral("PRINTNUM/MaxSenders"));
-        if (configured > 0)
-            count = configured;
-    }
-    return qBound(1, count, MaxThreadCount);
+    return threadCountIn(openIfPresent(iniPath).get());
 }
 
 int UpgradeScheduler::senderTimeoutMsFor(const QString& iniPath)
 {
-    int minutes = UpgradeFirmwareThread::DefaultSenderTimeoutMinutes;
-    if (RegistryFile::exists(iniPath)) {
-        const auto settings = RegistryFile::open(iniPath);
-        const int configured = RegistryFile::readInt(*settings, QStringLiteral("PRINTNUM/SenderTimeOutMinutes"));
-        if (configured > 0)
-            minutes = configured;
-    }
-    return minutes * 60 * 1000;
+    return senderTimeoutMsIn(openIfPresent(iniPath).get());
+}
+
+void UpgradeScheduler::configureFrom(const QString& iniPath)
+{
+    const auto settings = openIfPresent(iniPath);
+    setThreadCount(threadCountIn(settings.get()));
+    setSenderTimeoutMs(senderTimeoutMsIn(settings.get()));
 }
 
 void UpgradeScheduler::setThreadCount(int count)
@@ -146,7 +169,6 @@ void UpgradeScheduler::startNext()
                     m_resumePolling(sn);
                 emit senderFinished(sn, attribute, code);
             });
-    connect(worker, &UpgradeFirmwareThread::set_UpdateProgressBar_SIGNAL, this, &UpgradeScheduler::progressDue);
     m_running.insert(worker);
     emit senderStarted(serial);
     worker->start();

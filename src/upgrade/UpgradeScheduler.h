@@ -25,10 +25,13 @@ public:
     static int threadCountFor(const QString& iniPath);
     // "PRINTNUM/SenderTimeOutMinutes" of print.ini, else 60 minutes.
     static int senderTimeoutMsFor(const QString& iniPath);
+    // Both of the above from one reading of print.ini.
+    void configureFrom(const QString& iniPath);
 
     void setThreadCount(int count);
     int threadCount() const { return m_threadCount; }
     void setSenderTimeoutMs(int ms) { m_senderTimeoutMs = ms; }
+    int senderTimeoutMs() const { return m_senderTimeoutMs; }
     void setSenderDir(const QString& dir) { m_senderDir = dir; }
     // Read before every start: true stops the batch from starting anyone else.
     void setCancelRequested(std::function<bool()> cancelRequested);
@@ -53,7 +56,6 @@ signals:
     void senderStarted(const QString& serialNumber);
     // strAttribute is "strUpgradeState", code the sender's exit code (0: sent).
     void senderFinished(const QString& serialNumber, const QString& strAttribute, int code);
-    void progressDue(const QString& serialNumber);
     // Printers dropped from the queue by a cancel.
     void dropped(const QStringList& serialNumbers);
     // The queue is empty and no sender runs any more.

@@ -198,16 +198,21 @@ void loadingDialogForUpgrade::set_TimerTimeOut_SLOT()
     }
 }
 
-void loadingDialogForUpgrade::tickUpgrading()
+void loadingDialogForUpgrade::showSendingPercents(const QMap<QString, PrinterRecord>& records)
 {
-    int count = 0;
-    int timeOut = 0;
-    const QMap<QString, PrinterRecord> records = readRegistry(&count, &timeOut);
     for (const QString& serial : qAsConst(m_sending)) {
         const PrinterRecord record = records.value(serial);
         if (record.percent >= 0)
             setRow(serial, tr("Sending %1 %").arg(record.percent));
     }
+}
+
+void loadingDialogForUpgrade::tickUpgrading()
+{
+    int count = 0;
+    int timeOut = 0;
+    const QMap<QString, PrinterRecord> records = readRegistry(&count, &timeOut);
+    showSendingPercents(records);
     // Over only when no sender of the batch runs and none is queued.
     if (m_batchIdle && m_serials.isEmpty()) {
         finish();
@@ -225,11 +230,7 @@ void loadingDialogForUpgrade::tickWaiting()
     int count = 0;
     int timeOut = 0;
     const QMap<QString, PrinterRecord> records = readRegistry(&count, &timeOut);
-    for (const QString& serial : qAsConst(m_sending)) {
-        const PrinterRecord record = records.value(serial);
-        if (record.percent >= 0)
-            setRow(serial, tr("Sending %1 %").arg(record.percent));
-    }
+    showSendingPercents(records);
     const QStringList awaited = m_restarting;
     for (const QString& serial : awaited) {
         if (!records.contains(serial) || !m_results.contains(serial))

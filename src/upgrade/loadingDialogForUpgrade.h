@@ -88,6 +88,7 @@ private:
     };
 
     QMap<QString, PrinterRecord> readRegistry(int* count, int* timeOut) const;
+    void showSendingPercents(const QMap<QString, PrinterRecord>& records);
     void tickUpgrading();
     void tickWaiting();
     void finish();

@@ -1,6 +1,7 @@
 // Upgrade batches of real quillon processes against network printers
 // simulated by printer-sim on 127.160.x.y, the results stored in a real print.ini.
 #include "PrinterRegistry.h"
+#include "SchedulerWatch.h"
 #include "SenderTestBed.h"
 #include "UpgradeFirmwareThread.h"
 #include "UpgradeScheduler.h"
@@ -204,28 +205,22 @@ void UpgradeBatchTest::failureEndsUpgradeFailed()
     scheduler.setDevicePathLookup([](const QString&) { return QString(); });
     if (fault == "timeout")
         scheduler.setSenderTimeoutMs(1500);
-    QMap<QString, int> codes;
-    connect(&scheduler, &UpgradeScheduler::senderFinished, this, [&](const QString& sn, const QString& key, int c) {
-        codes.insert(sn, c);
-        registry.set_UpgradeState_SLOT(sn, key, c);
-    });
-    bool finished = false;
-    connect(&scheduler, &UpgradeScheduler::batchFinished, this, [&] { finished = true; });
+    SchedulerWatch watch(scheduler, registry);
     scheduler.enqueue({{serial, connection}, {"G-001", "127.160.1.4"}});
     scheduler.start();
     if (fault == "kill") {
         QTRY_VERIFY_WITH_TIMEOUT(!processesOf(app.quillonPath()).isEmpty(), 10000);
         ::kill(pid_t(processesOf(app.quillonPath()).first()), SIGKILL);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.finished, 60000);
 
-    QCOMPARE(codes.value(serial, 12345), code);
+    QCOMPARE(watch.codes.value(serial, 12345), code);
     QCOMPARE(storedState(app, failing), int(UpgradeState::UpgradeFailed));
     if (fault == "nosender") {
         QCOMPARE(storedState(app, healthy), int(UpgradeState::UpgradeFailed));
         QCOMPARE(imagesOf("G-001").size(), healthyImages);
     } else {
-        QCOMPARE(codes.value("G-001", 12345), 0);
+        QCOMPARE(watch.codes.value("G-001", 12345), 0);
         QCOMPARE(storedState(app, healthy), int(UpgradeState::FirmwareSent));
         QCOMPARE(imagesOf("G-001").size(), healthyImages + 1);
     }
@@ -299,6 +294,10 @@ void UpgradeBatchTest::settingsOfTheBatch()
     QVERIFY(writeFile(ini, "[PRINTNUM]\ncount=0\n" + printnum.toUtf8()));
     QCOMPARE(UpgradeScheduler::threadCountFor(ini), threads);
     QCOMPARE(UpgradeScheduler::senderTimeoutMsFor(ini), timeoutMs);
+    UpgradeScheduler scheduler;
+    scheduler.configureFrom(ini);
+    QCOMPARE(scheduler.threadCount(), threads);
+    QCOMPARE(scheduler.senderTimeoutMs(), timeoutMs);
 }
 
 QTEST_GUILESS_MAIN(UpgradeBatchTest)
