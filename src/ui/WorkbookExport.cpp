@@ -1,7 +1,9 @@
 #include "WorkbookExport.h"
 
 #include "CustomMsgBoxDlg.h"
+#include "DimmingMask.h"
 #include "FolderDialog.h"
+#include "PrinterRegistry.h"
 #include "RegistryFile.h"
 #include "UpgradeState.h"
 
@@ -28,16 +30,6 @@ void writeRow(lxw_worksheet* sheet, lxw_row_t row, const QStringList& values)
 {
     for (int column = 0; column < values.size(); ++column)
         worksheet_write_string(sheet, row, lxw_col_t(column), values[column].toUtf8().constData(), nullptr);
-}
-
-void showOverWindow(QWidget* mask)
-{
-    if (!mask)
-        return;
-    if (mask->parentWidget())
-        mask->setGeometry(mask->parentWidget()->rect());
-    mask->raise();
-    mask->show();
 }
 } // namespace
 
@@ -86,7 +78,7 @@ WorkbookExport::Outcome WorkbookExport::write(const QString& folder, int printer
     const auto settings = RegistryFile::open(m_iniPath);
     lxw_row_t row = 1;
     for (int i = 1; i <= printerCount; ++i) {
-        settings->beginGroup(QStringLiteral("PRINT_%1").arg(i));
+        settings->beginGroup(PrinterRegistry::groupName(i));
         const QString serial = settings->value(QStringLiteral("strPrintSN")).toString();
         if (tickedSerials.contains(serial)) {
             writeRow(sheet, row++,
@@ -109,7 +101,7 @@ WorkbookExport::Outcome WorkbookExport::write(const QString& folder, int printer
     return outcome;
 }
 
-WorkbookExport::Outcome WorkbookExport::run(QWidget* mainView, QWidget* mask, int printerCount,
+WorkbookExport::Outcome WorkbookExport::run(QWidget* mainView, DimmingMask* mask, int printerCount,
                                             const QStringList& tickedSerials) const
 {
     qDebug() << "clickedPushButtonExport ";
@@ -136,7 +128,8 @@ WorkbookExport::Outcome WorkbookExport::run(QWidget* mainView, QWidget* mask, in
                                             .toHtmlEscaped());
     if (outcome.status == Status::SaveFailed)
         qWarning() << "Export failed:" << outcome.filePath << outcome.error;
-    showOverWindow(mask);
+    if (mask)
+        mask->showOverWindow();
     CustomMsgBoxDlg box(mainView, 1, text);
     box.setObjectName(QStringLiteral("CustomMsgBoxDlg"));
     box.exec();

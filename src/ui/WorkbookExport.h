@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class DimmingMask;
 class QWidget;
 
 // The ticked printers of print.ini written to a new .xlsx workbook: one
@@ -31,7 +32,7 @@ public:
 
     // The "Export" button: asks for a folder, writes the workbook and tells
     // the user how it went, with the mask over the main window meanwhile.
-    Outcome run(QWidget* mainView, QWidget* mask, int printerCount, const QStringList& tickedSerials) const;
+    Outcome run(QWidget* mainView, DimmingMask* mask, int printerCount, const QStringList& tickedSerials) const;
 
     // Writes folder/yyyy-MM-dd_hh-mm-ss.xlsx without asking anything.
     Outcome write(const QString& folder, int printerCount, const QStringList& tickedSerials,
