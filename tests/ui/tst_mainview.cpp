@@ -13,6 +13,7 @@
 #include "mainView.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,17 @@ QTableWidget* tableOf(QWidget* view)
 QPushButton* buttonOf(QWidget* view, const char* name)
 {
     return view->findChild<QPushButton*>(name);
+}
+
+// The button a user finds by its accessible name.
+QPushButton* buttonNamed(QWidget* window, const QString& accessibleName)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        if (face && face->text(QAccessible::Name) == accessibleName)
+            return button;
+    }
+    return nullptr;
 }
 
 QString labelText(QWidget* view, const char* name)
@@ -195,11 +207,18 @@ void TestMainView::firstRunShowsAgreementOverDimmedWindow()
         poll.stop();
         dialogSeen = true;
         maskShown = findMask(&view)->isVisible();
+        // As a user answers: Space ticks the box, then Next; or the close button.
         if (agree) {
-            dialog->on_checkBox_clicked(true);
-            dialog->on_pushButton_next_clicked();
+            auto* agreeBox = dialog->findChild<QCheckBox*>();
+            QVERIFY(agreeBox);
+            QTest::keyClick(agreeBox, Qt::Key_Space);
+            QPushButton* next = buttonNamed(dialog, "Next");
+            QVERIFY(next && next->isEnabled());
+            QTest::mouseClick(next, Qt::LeftButton);
         } else {
-            dialog->on_pushButton_close_clicked();
+            QPushButton* close = buttonNamed(dialog, "Close");
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
         }
     });
     poll.start(10);
@@ -294,13 +313,14 @@ void TestMainView::deleteAsksFirst()
     view.show();
     view.setTickedSerialNumbers({"A"});
     bool maskShown = false;
-    QTimer::singleShot(0, &view, [&] {
-        QWidget* box = QApplication::activeModalWidget();
+    whenModalShown([&](QWidget* box) {
         QVERIFY(box);
         maskShown = findMask(&view)->isVisible();
         QTest::keyClick(box, confirm ? Qt::Key_Return : Qt::Key_Escape);
     });
-    view.on_pbDeleted_clicked();
+    QPushButton* deleteButton = buttonOf(&view, "pbDeleted");
+    QVERIFY(deleteButton->isEnabled());
+    QTest::mouseClick(deleteButton, Qt::LeftButton);
     QVERIFY(maskShown);
     QVERIFY(!findMask(&view)->isVisible());
     QCOMPARE(view.printerCount(), remaining);
