@@ -6,6 +6,7 @@
 #include "DialogFrame.h"
 #include "DimmingMask.h"
 #include "PrintSearchDialog.h"
+#include "PrinterRegistry.h"
 #include "RegistryFile.h"
 #include "SearchPrinterThread.h"
 #include "SearchResultDlg.h"
@@ -604,7 +605,6 @@ void SearchConfigView::setSearchModeAndSnmpSetting(bool bUSBSearch, PRINTER_SNMP
     m_searchThread->wait();
     removeAllRows();
     changePage(1);
-    m_nFoundCount = 0;
     m_foundRecords.clear();
     m_bAddressSearch = false;
     m_bBroadcastSearch = !bUSBSearch;
@@ -623,7 +623,6 @@ void SearchConfigView::set_TransmitSnmpIPData_SLOT()
     qDebug() << "SearchConfigView::set_TransmitSnmpIPData_SLOT";
     removeAllRows();
     changePage(1);
-    m_nFoundCount = 0;
     m_foundRecords.clear();
     m_bUserStopped = false;
     m_bBroadcastSearch = false;
@@ -684,15 +683,12 @@ void SearchConfigView::GetPrinterInfo(PRINT_INFORMATION& info)
     m_rowLayout->insertWidget(m_rowLayout->count() - 1, row);
     m_rows.append(row);
     for (int i = m_foundRecords.size() - 1; i >= 0; --i) {
-        if (m_foundRecords[i].strPrintConnect.compare(info.strPrintConnect, Qt::CaseInsensitive) == 0) {
+        if (m_foundRecords[i].strPrintConnect.compare(info.strPrintConnect, Qt::CaseInsensitive) == 0)
             m_foundRecords.removeAt(i);
-            --m_nFoundCount;
-        }
     }
     // A printer found by broadcast keeps the settings it answered to, so that
     // status polling can reach it once it is added.
     m_foundRecords.append(m_bBroadcastSearch ? AddressSearch::withSearchSettings(info, m_broadcastSettings) : info);
-    ++m_nFoundCount;
     m_checkBoxAll->setEnabled(true);
 }
 
@@ -796,8 +792,9 @@ void SearchConfigView::on_pushButtonAddAll_clicked()
                                   "again!"));
                 return;
             }
-            for (int i = 1; i <= count; ++i) {
-                const QString group = QStringLiteral("PRINT_%1/").arg(i);
+            const int groups = RegistryFile::printerCount(*settings);
+            for (int i = 1; i <= groups; ++i) {
+                const QString group = PrinterRegistry::groupName(i) + QLatin1Char('/');
                 const QString serial = settings->value(group + QStringLiteral("strPrintSN")).toString();
                 const QString connection = settings->value(group + QStringLiteral("strPrintConnect")).toString();
                 if (serial.compare(row->serialNumber(), Qt::CaseInsensitive) != 0)

@@ -40,7 +40,7 @@ public:
 
     // The settings the controls describe (address: the fixed address).
     PRINTER_SNMP_INFO currentSettings() const;
-    int foundCount() const { return m_nFoundCount; }
+    int foundCount() const { return m_foundRecords.size(); }
     QList<PRINT_INFORMATION> foundRecords() const { return m_foundRecords; }
     int rowCount() const { return m_rows.size(); }
 
@@ -151,7 +151,6 @@ private:
     QStringList strListDisBroadCast;
     QList<SearchResultDlg*> m_rows;
     QList<PRINT_INFORMATION> m_foundRecords;
-    int m_nFoundCount = 0;
     bool m_bUserStopped = false;
     bool m_bAddressSearch = false;
     bool m_bBroadcastSearch = false;
