@@ -2,15 +2,11 @@
 // communities and an SNMPv3 user other than the client's defaults, so that a
 // printer is found only when the search really uses its settings.
 
-#include "AddressSearch.h"
 #include "DiscoveryTestSupport.h"
 #include "LogCapture.h"
-#include "PrinterOids.h"
-#include "PrinterSim.h"
+#include "SimulatedPrinters.h"
 #include "SnmpClass.h"
-#include "SnmpdAgent.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -48,31 +44,17 @@ class TestAddressSearchSim : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<PrinterSim> m_sim;
-    std::unique_ptr<SnmpdAgent> m_snmpd;
+    SimulatedPrinters m_printers;
 
 private slots:
     void initTestCase()
     {
         if (getuid() != 0)
             QSKIP("printer-sim and snmpd bind port 161: run as root");
-        addSimulatedPrinterModel();
-
-        m_sim = std::make_unique<PrinterSim>(kSimConfig);
-        QVERIFY2(m_sim->isReady(), m_sim->output().constData());
-        m_snmpd = std::make_unique<SnmpdAgent>(QStringList{kSnmpdAddress},
-                                               QMap<QString, QByteArray>{{PrinterOids::DeviceDescription, "Laser"},
-                                                                         {PrinterOids::SerialNumber, "SN-63-8"},
-                                                                         {PrinterOids::ModelName, "TX8820QE"}},
-                                               kCredentials);
-        QVERIFY(m_snmpd->isReady());
+        m_printers.start(kSimConfig, kSnmpdAddress, "SN-63-8", kCredentials);
     }
     void init() { SnmpClass::setStopFlag(false); }
-    void cleanupTestCase()
-    {
-        m_snmpd.reset();
-        m_sim.reset();
-    }
+    void cleanupTestCase() { m_printers.stop(); }
 
     // One address or a range A … B, per version; "asked" are simulated
     // printers that must have accepted requests, so that a printer not
@@ -132,30 +114,22 @@ private slots:
         QFETCH(QStringList, asked);
         QMap<QString, int> before;
         for (const QString& address : asked)
-            before.insert(address, m_sim->snmpRequests(address));
+            before.insert(address, m_printers.sim->snmpRequests(address));
 
         LogCapture log;
         const PRINTER_SNMP_INFO base =
             DiscoveryTest::searchSettings(version == 0, version == 1, version == 3, kCredentials);
-        AddressSearch search;
-        search.setViewSettings(base);
-        QVERIFY(search.set_CheckIPValid_Function(first, last));
-        QSignalSpy findings(&search, &AddressSearch::set_SigFindPrinter_SIGNAL);
-        QSignalSpy closed(&search, &AddressSearch::set_ClosePrintSearchDialog_SINGAL);
-        search.startAddressSearch(search.targetsForCandidates(base));
-        QVERIFY(closed.wait(30000));
-
         // Each found printer once (one version per search), with its model.
+        QList<PRINT_INFORMATION> infos;
+        SimulatedPrinters::searchRange(base, first, last, 30000, &infos);
+        if (QTest::currentTestFailed())
+            return;
         Found reported;
-        for (const QList<QVariant>& args : qAsConst(findings)) {
-            const PRINT_INFORMATION info = args.at(0).value<PRINT_INFORMATION>();
-            QVERIFY2(!reported.contains(info.strPrintConnect), qPrintable(info.strPrintConnect));
-            QCOMPARE(info.strPrintModel, QString("TX8820QE"));
+        for (const PRINT_INFORMATION& info : qAsConst(infos))
             reported.insert(info.strPrintConnect, info.strSNNumber);
-        }
         QCOMPARE(reported, found);
         for (const QString& address : asked)
-            QTRY_VERIFY2(m_sim->snmpRequests(address) > before.value(address), qPrintable(address));
+            QTRY_VERIFY2(m_printers.sim->snmpRequests(address) > before.value(address), qPrintable(address));
         // SNMPv1 has no exception values: the missing model is an error answer.
         if (version == 0 && first == "127.63.1.6")
             QVERIFY(log.contains("End of MIB"));

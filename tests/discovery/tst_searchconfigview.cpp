@@ -8,12 +8,10 @@
 #include "LogCapture.h"
 #include "NetNamespace.h"
 #include "PrintSearchDialog.h"
-#include "PrinterOids.h"
 #include "PrinterRegistry.h"
-#include "PrinterSim.h"
 #include "SearchViewTestSupport.h"
+#include "SimulatedPrinters.h"
 #include "SnmpClass.h"
-#include "SnmpdAgent.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -62,8 +60,7 @@ class TestSearchConfigView : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<PrinterSim> m_sim;
-    std::unique_ptr<SnmpdAgent> m_snmpd;
+    SimulatedPrinters m_printers;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_ini;
 
@@ -179,24 +176,12 @@ private slots:
             QVERIFY(run({"addr", "add", QString("10.150.0.%1/25").arg(host), "brd", "+", "dev", "tv150"}));
         for (const char* link : {"tv150", "tv150p"})
             QVERIFY(run({"link", "set", link, "up"}));
-        addSimulatedPrinterModel();
-        m_sim = std::make_unique<PrinterSim>(kSimConfig);
-        QVERIFY2(m_sim->isReady(), m_sim->output().constData());
-        m_snmpd = std::make_unique<SnmpdAgent>(QStringList{kSnmpdAddress},
-                                               QMap<QString, QByteArray>{{PrinterOids::DeviceDescription, "Laser"},
-                                                                         {PrinterOids::SerialNumber, "SN-150-D"},
-                                                                         {PrinterOids::ModelName, "TX8820QE"}},
-                                               kCredentials);
-        QVERIFY(m_snmpd->isReady());
+        m_printers.start(kSimConfig, kSnmpdAddress, "SN-150-D", kCredentials);
         m_dir = std::make_unique<QTemporaryDir>();
         m_ini = m_dir->filePath("print.ini");
     }
     void init() { writeIni(0); }
-    void cleanupTestCase()
-    {
-        m_snmpd.reset();
-        m_sim.reset();
-    }
+    void cleanupTestCase() { m_printers.stop(); }
 
     // Every control carries its visible text or its label's; the defaults
     // come from print.ini's "SnmpDefaults" where it has them.

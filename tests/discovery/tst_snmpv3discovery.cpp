@@ -4,15 +4,11 @@
 // (on loopback every address answers the echo), and reports that are
 // damaged on the way.
 
-#include "AddressSearch.h"
 #include "DiscoveryTestSupport.h"
-#include "PrinterOids.h"
-#include "PrinterSim.h"
+#include "SimulatedPrinters.h"
 #include "SnmpClass.h"
 #include "SnmpEngineProbe.h"
-#include "SnmpdAgent.h"
 
-#include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -70,29 +66,17 @@ class TestSnmpV3Discovery : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<PrinterSim> m_sim;
-    std::unique_ptr<SnmpdAgent> m_snmpd;
+    SimulatedPrinters m_printers;
 
 private slots:
     void initTestCase()
     {
         if (getuid() != 0)
             QSKIP("printer-sim and snmpd bind port 161: run as root");
-        addSimulatedPrinterModel();
-        m_sim = std::make_unique<PrinterSim>(kSimConfig);
-        QVERIFY2(m_sim->isReady(), m_sim->output().constData());
-        m_snmpd = std::make_unique<SnmpdAgent>(kSnmpdAddress,
-                                               QMap<QString, QByteArray>{{PrinterOids::DeviceDescription, "Laser"},
-                                                                         {PrinterOids::SerialNumber, kSnmpdSerial},
-                                                                         {PrinterOids::ModelName, "TX8820QE"}});
-        QVERIFY(m_snmpd->isReady());
+        m_printers.start(kSimConfig, kSnmpdAddress, kSnmpdSerial);
     }
     void init() { SnmpClass::setStopFlag(false); }
-    void cleanupTestCase()
-    {
-        m_snmpd.reset();
-        m_sim.reset();
-    }
+    void cleanupTestCase() { m_printers.stop(); }
 
     // Every answering agent's own engine ID, nothing for the silent ones.
     void discoversAnsweringEngines()
@@ -185,21 +169,14 @@ private slots:
     void searchWithSilentAddresses()
     {
         const PRINTER_SNMP_INFO base = DiscoveryTest::searchSettings(false, false, true);
-        AddressSearch search;
-        search.setViewSettings(base);
-        QVERIFY(search.set_CheckIPValid_Function(kRangeFirst, kRangeLast));
-        QSignalSpy findings(&search, &AddressSearch::set_SigFindPrinter_SIGNAL);
-        QSignalSpy closed(&search, &AddressSearch::set_ClosePrintSearchDialog_SINGAL);
-        search.startAddressSearch(search.targetsForCandidates(base));
         // Each silent address once cost seconds inside session opening, one
         // after another; that never finished within this wait.
-        QVERIFY(closed.wait(20000));
-
+        QList<PRINT_INFORMATION> infos;
+        SimulatedPrinters::searchRange(base, kRangeFirst, kRangeLast, 20000, &infos);
+        if (QTest::currentTestFailed())
+            return;
         Found reported;
-        for (const QList<QVariant>& args : qAsConst(findings)) {
-            const PRINT_INFORMATION info = args.at(0).value<PRINT_INFORMATION>();
-            QVERIFY2(!reported.contains(info.strPrintConnect), qPrintable(info.strPrintConnect));
-            QCOMPARE(info.strPrintModel, QString("TX8820QE"));
+        for (const PRINT_INFORMATION& info : qAsConst(infos)) {
             QCOMPARE(info.iSnmpv3_Enable, 1);
             reported.insert(info.strPrintConnect, info.strSNNumber);
         }
