@@ -709,7 +709,6 @@ void TestMainView::rowCheckBoxesAreCheckableItems()
     QVERIFY(buttonOf(&view, "pbDeleted")->isEnabled());
     QVERIFY(table->cellWidget(1, 0) == nullptr);
 
-    // The header's tick-all through its accessibility action.
     // The header's tick-all through its accessibility action: partly checked
     // -> unchecked (no row ticked) -> checked (all rows ticked).
     QAccessibleInterface* header = QAccessible::queryAccessibleInterface(table->horizontalHeader());
