@@ -1,6 +1,7 @@
 // USB printers upgraded through their device path: the test runs under
 // usb-printer-sim, and the scheduler's quillon processes inherit its printers.
 #include "PrinterRegistry.h"
+#include "SchedulerWatch.h"
 #include "SenderTestBed.h"
 #include "UpgradeScheduler.h"
 #include "UpgradeState.h"
@@ -83,23 +84,17 @@ void UpgradeUsbTest::usbBatch()
             lookupsOnGuiThread.ref();
         return UsbDevicePathFinder::find(serial);
     });
-    QMap<QString, int> codes;
-    connect(&scheduler, &UpgradeScheduler::senderFinished, this, [&](const QString& sn, const QString& key, int c) {
-        codes.insert(sn, c);
-        registry.set_UpgradeState_SLOT(sn, key, c);
-    });
-    bool finished = false;
-    connect(&scheduler, &UpgradeScheduler::batchFinished, this, [&] { finished = true; });
+    SchedulerWatch watch(scheduler, registry);
     scheduler.enqueue({{"U-001", "USB"}, {"U-002", "USB"}, {"U-GONE", "USB"}});
     scheduler.start();
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.finished, 60000);
 
     QCOMPARE(lookups.loadAcquire(), 3);
     QCOMPARE(lookupsOnGuiThread.loadAcquire(), 0);
-    QCOMPARE(codes.value("U-001", 1000), 0);
-    QCOMPARE(codes.value("U-002", 1000), 0);
+    QCOMPARE(watch.codes.value("U-001", 1000), 0);
+    QCOMPARE(watch.codes.value("U-002", 1000), 0);
     // No attached printer reports it: quillon gets no device path and sends nothing.
-    QVERIFY(codes.value("U-GONE", 0) < 0);
+    QVERIFY(watch.codes.value("U-GONE", 0) < 0);
     QCOMPARE(app.value(QStringLiteral("PRINT_%1/strUpgradeState").arg(groups.value("U-GONE"))).toInt(),
              int(UpgradeState::UpgradeFailed));
     const QByteArray expected = paddedImage(image);

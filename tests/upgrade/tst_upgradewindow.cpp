@@ -48,6 +48,22 @@ void confirmNextBox(const QString& buttonText, QString* seen)
         QTest::mouseClick(target, Qt::LeftButton);
     });
 }
+
+// Upgradable printers of version 1.0.0 on 127.165.0.<firstHost>, .<firstHost + 1>, ...
+void addUpgradablePrinters(AppFolder& app, const QStringList& serials, int firstHost, const QString& latestVersion)
+{
+    for (int n = 0; n < serials.size(); ++n) {
+        app.addPrinter(QStringLiteral("127.165.0.%1").arg(firstHost + n), serials.at(n),
+                       {{"strPrintVersion", "1.0.0"},
+                        {"latestVersion", latestVersion},
+                        {"strUpgradeState", 4},
+                        {"strPrintModel", "TX8820QE"},
+                        {"iSnmpv1_Enable", 1},
+                        {"strSnmpv1CommunityName", "public"},
+                        {"iSnmpTimeout", 1},
+                        {"iSnmpRetries", 0}});
+    }
+}
 } // namespace
 
 class UpgradeWindowTest : public QObject
@@ -100,17 +116,7 @@ void UpgradeWindowTest::upgradeFromTheWindow()
     QVERIFY(app.isValid());
     QVERIFY(app.setHost(hostWithPackage(image)));
     const QStringList serials{"W-001", "W-002", "W-003"};
-    for (int n = 1; n <= serials.size(); ++n) {
-        app.addPrinter(QStringLiteral("127.165.0.%1").arg(n), serials.at(n - 1),
-                       {{"strPrintVersion", "1.0.0"},
-                        {"latestVersion", "2.0.1"},
-                        {"strUpgradeState", 4},
-                        {"strPrintModel", "TX8820QE"},
-                        {"iSnmpv1_Enable", 1},
-                        {"strSnmpv1CommunityName", "public"},
-                        {"iSnmpTimeout", 1},
-                        {"iSnmpRetries", 0}});
-    }
+    addUpgradablePrinters(app, serials, 1, "2.0.1");
     {
         QSettings ini(app.iniPath(), QSettings::IniFormat);
         ini.setValue("PRINTNUM/FirstTimeOpen", 1);
@@ -171,17 +177,7 @@ void UpgradeWindowTest::detectThenUpgradeWithDownloadedFirmware()
     QVERIFY(app.isValid());
     QVERIFY(app.setHost(hostWithoutPackage()));
     const QStringList serials{"W-004", "W-005"};
-    for (int n = 0; n < serials.size(); ++n) {
-        app.addPrinter(QStringLiteral("127.165.0.%1").arg(n + 4), serials.at(n),
-                       {{"strPrintVersion", "1.0.0"},
-                        {"latestVersion", "4"},
-                        {"strUpgradeState", 4},
-                        {"strPrintModel", "TX8820QE"},
-                        {"iSnmpv1_Enable", 1},
-                        {"strSnmpv1CommunityName", "public"},
-                        {"iSnmpTimeout", 1},
-                        {"iSnmpRetries", 0}});
-    }
+    addUpgradablePrinters(app, serials, 4, "4");
     {
         QSettings ini(app.iniPath(), QSettings::IniFormat);
         ini.setValue("PRINTNUM/FirstTimeOpen", 1);
