@@ -54,6 +54,17 @@ private:
     EVP_MD_CTX* m_context = nullptr;
     bool m_ok = false;
 };
+
+bool isPlainFileName(const QString& name)
+{
+    // Only a file of the application folder itself: no folder part, no way
+    // up, no absolute path or drive on any platform.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+        return false;
+    return !name.contains(QChar(0));
+}
 } // namespace
 
 ParseFW::ParseFW(const QString& appDir, QObject* parent)
@@ -90,17 +101,6 @@ qint64 ParseFW::imageSize() const
 qintptr ParseFW::imageFileHandle() const
 {
     return m_privateCopy->size() > 0 ? m_privateCopy->handle() : -1;
-}
-
-bool ParseFW::isPlainFileName(const QString& name)
-{
-    // Only a file of the application folder itself: no folder part, no way
-    // up, no absolute path or drive on any platform.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
-        return false;
-    return !name.contains(QChar(0));
 }
 
 int ParseFW::readFirmware(const QString& serialNumber, ModelRecordSink& modelTable)

@@ -43,9 +43,6 @@ public:
 
     QString hostPath() const;
 
-    // Whether "LatestFWName" names a file of the application folder itself.
-    static bool isPlainFileName(const QString& name);
-
 private:
     int readDownloadedFile(const QString& serialNumber);
     int copyAndHash(QFile& file);
