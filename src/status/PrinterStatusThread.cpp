@@ -126,17 +126,18 @@ void PrinterStatusThread::restartPolling()
     }
     wait();
     // Cleared here, not in run(): a stop that comes before the new thread gets
-    // going must still end it.
+    // going must still end it, and a second restart before it gets going must
+    // not wait for the end of a loop that is not going to end.
+    {
+        QMutexLocker lock(&m_listsMutex);
+        m_bLoopEnded = false;
+    }
     m_bStop = false;
     start();
 }
 
 void PrinterStatusThread::run()
 {
-    {
-        QMutexLocker lock(&m_listsMutex);
-        m_bLoopEnded = false;
-    }
     forever
     {
         QStringList toPoll;

@@ -7,6 +7,10 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace StatusTest;
 
 // USB status polling against printers emulated by usb-printer-sim.
@@ -101,6 +105,37 @@ private slots:
             worker.start();
             worker.stopPolling();
             QVERIFY2(worker.wait(5000), qPrintable(QString("attempt %1").arg(attempt)));
+        }
+    }
+
+    // Two restarts in a row (an upgrade batch ending while the last result
+    // comes in): the second one comes before the new loop has run and must
+    // return at once, not wait for that loop to end.
+    void restartRightAfterRestartReturns()
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            PrinterStatusThread worker;
+            worker.start();
+            worker.stopPolling();
+            QVERIFY(worker.wait(5000));
+            worker.restartPolling();
+            std::atomic<bool> returned{false};
+            std::atomic<bool> rescued{false};
+            std::thread watchdog([&] {
+                for (int tick = 0; tick < 500 && !returned; ++tick)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (!returned) {
+                    rescued = true;
+                    worker.stopPolling();
+                }
+            });
+            worker.restartPolling();
+            returned = true;
+            watchdog.join();
+            QVERIFY2(!rescued, qPrintable(QString("attempt %1: the second restart hung").arg(attempt)));
+            QVERIFY(worker.isRunning());
+            worker.stopPolling();
+            QVERIFY(worker.wait(5000));
         }
     }
 

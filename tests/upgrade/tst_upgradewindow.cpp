@@ -154,8 +154,9 @@ void UpgradeWindowTest::upgradeFromTheWindow()
     QTRY_COMPARE_WITH_TIMEOUT(columnTexts(&view, 7),
                               QStringList({"Latest version", "Latest version", "Latest version"}), 10000);
     QCOMPARE(columnTexts(&view, 5), QStringList({"2.0.1", "2.0.1", "2.0.1"}));
-    QVERIFY(view.findChild<QWidget*>("pagingRow")->isVisible());
-    QVERIFY(view.findChild<QWidget*>("pushButton_combox")->isVisible());
+    // Restored one event-loop turn after the dialog has closed.
+    QTRY_VERIFY(view.findChild<QWidget*>("pagingRow")->isVisible());
+    QTRY_VERIFY(view.findChild<QWidget*>("pushButton_combox")->isVisible());
     for (const QString& serial : serials) {
         const QJsonArray images = imagesOf(serial);
         QCOMPARE(images.size(), 1);
