@@ -1,5 +1,6 @@
 // Sends a 256 MiB image with quillon and with socat to printer-sim printers on
-// loopback, and computes the file's MD5 with openssl, in one run. Prints wall
+// loopback, and computes the file's MD5 with openssl, in one run of five
+// rounds (BENCH_ROUNDS sets another number), judged on the medians. Prints wall
 // and CPU time of each, quillon's peak memory, and the targets: quillon's wall
 // time at most 1.05 x (socat + digest), its CPU at most socat's + the
 // digest's, its peak memory under 64 MiB. The senders read the same file and
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimer>
+#include <QVector>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -23,6 +27,7 @@
 
 namespace {
 constexpr qint64 kImageSize = 256LL * 1024 * 1024;
+constexpr int kDefaultRounds = 5;
 
 double childCpuSeconds()
 {
@@ -110,6 +115,17 @@ Run timed(const QString& program, const QStringList& arguments, QProcess& simula
     return run;
 }
 
+// Wall and CPU time are the medians of their own, each run's record kept.
+Run median(QVector<Run> runs)
+{
+    Run middle = runs.first();
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+    middle.seconds = runs[runs.size() / 2].seconds;
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.cpu < b.cpu; });
+    middle.cpu = runs[runs.size() / 2].cpu;
+    return middle;
+}
+
 bool isComplete(const Run& run, const QByteArray& sha256)
 {
     return run.imageLine.contains(" complete length=" + QByteArray::number(kImageSize) + " sha256=" + sha256 + ' ');
@@ -164,23 +180,39 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // quillon first: no other child has ended yet, so the children's peak
-    // memory afterwards is quillon's own.
-    const Run quillon = timed(appDir + "/quillon", {"127.58.0.1", "SN-B1", ""}, simulator, "127.58.0.1");
-    const double quillonPeakMiB = childPeakMiB();
-    const Run digest = timedLocal("openssl", {"dgst", "-md5", appDir + "/fw.bin"});
-    const Run socat =
-        timed("socat", {"-u", "FILE:" + appDir + "/fw.bin", "TCP:127.58.0.2:9100"}, simulator, "127.58.0.2");
-    printf("%s\n%s\n", quillon.imageLine.constData(), socat.imageLine.constData());
+    // Rounds of quillon, digest and socat in turn, judged on the medians: one
+    // send to a simulator on a 2-core machine varies by a tenth or more.
+    // quillon runs first: no other child has ended yet, so the children's
+    // peak memory after it is quillon's own.
+    const int rounds =
+        qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS")
+                                                                 : kDefaultRounds);
+    QVector<Run> quillonRuns, digestRuns, socatRuns;
+    double quillonPeakMiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        quillonRuns << timed(appDir + "/quillon", {"127.58.0.1", "SN-B1", ""}, simulator, "127.58.0.1");
+        if (round == 0)
+            quillonPeakMiB = childPeakMiB();
+        digestRuns << timedLocal("openssl", {"dgst", "-md5", appDir + "/fw.bin"});
+        socatRuns << timed("socat", {"-u", "FILE:" + appDir + "/fw.bin", "TCP:127.58.0.2:9100"}, simulator,
+                           "127.58.0.2");
+        printf("round %d: quillon %.2f s (CPU %.2f s), digest %.2f s (CPU %.2f s), socat %.2f s (CPU %.2f s)\n",
+               round + 1, quillonRuns.last().seconds, quillonRuns.last().cpu, digestRuns.last().seconds,
+               digestRuns.last().cpu, socatRuns.last().seconds, socatRuns.last().cpu);
+    }
+    printf("%s\n%s\n", quillonRuns.last().imageLine.constData(), socatRuns.last().imageLine.constData());
     simulator.terminate();
     simulator.waitForFinished();
 
+    const Run quillon = median(quillonRuns);
+    const Run digest = median(digestRuns);
+    const Run socat = median(socatRuns);
     const double mib = kImageSize / 1048576.0;
-    printf("quillon: exit %d, %.2f s, %.1f MiB/s, CPU %.2f s, peak memory %.1f MiB\n", quillon.exitCode,
-           quillon.seconds, mib / quillon.seconds, quillon.cpu, quillonPeakMiB);
-    printf("socat:   exit %d, %.2f s, %.1f MiB/s, CPU %.2f s\n", socat.exitCode, socat.seconds, mib / socat.seconds,
-           socat.cpu);
-    printf("digest:  exit %d, %.2f s, CPU %.2f s (openssl dgst -md5)\n", digest.exitCode, digest.seconds, digest.cpu);
+    printf("medians of %d rounds:\n", rounds);
+    printf("quillon: %.2f s, %.1f MiB/s, CPU %.2f s, peak memory %.1f MiB\n", quillon.seconds, mib / quillon.seconds,
+           quillon.cpu, quillonPeakMiB);
+    printf("socat:   %.2f s, %.1f MiB/s, CPU %.2f s\n", socat.seconds, mib / socat.seconds, socat.cpu);
+    printf("digest:  %.2f s, CPU %.2f s (openssl dgst -md5)\n", digest.seconds, digest.cpu);
 
     const double wallLimit = 1.05 * (socat.seconds + digest.seconds);
     const double cpuLimit = socat.cpu + digest.cpu;
@@ -191,10 +223,18 @@ int main(int argc, char* argv[])
            wallMet ? "met" : "MISSED", quillon.seconds / (socat.seconds + digest.seconds));
     printf("CPU:    %.2f s, target <= socat + digest = %.2f s: %s\n", quillon.cpu, cpuLimit, cpuMet ? "met" : "MISSED");
     printf("memory: %.1f MiB peak, target < 64 MiB: %s\n", quillonPeakMiB, memoryMet ? "met" : "MISSED");
-    const bool delivered = isComplete(quillon, sha256) && isComplete(socat, sha256);
+    bool delivered = true;
+    bool exitedWell = true;
+    for (int round = 0; round < rounds; ++round) {
+        delivered = delivered && isComplete(quillonRuns[round], sha256) && isComplete(socatRuns[round], sha256);
+        exitedWell = exitedWell && quillonRuns[round].exitCode == 0 && socatRuns[round].exitCode == 0 &&
+                     digestRuns[round].exitCode == 0;
+    }
     if (!delivered)
         printf("an image was not recorded complete and intact\n");
-    if (quillon.exitCode != 0 || socat.exitCode != 0 || digest.exitCode != 0 || !delivered)
+    if (!exitedWell)
+        printf("a program did not end with exit code 0\n");
+    if (!exitedWell || !delivered)
         return 1;
     return wallMet && cpuMet && memoryMet ? 0 : 2;
 }

@@ -195,24 +195,32 @@ int ParseFW::copyAndHash(QFile& file)
     else
         qDebug() << "the firmware file is copied into memory instead";
     Md5Stream md5;
-    // Two buffers: one chunk is written to the private copy while the next
-    // is read and hashed. Aligned, so that the copy can bypass the cache.
-    constexpr qint64 kAlignment = PrivateImageFile::kAlignment;
-    QByteArray storage(int(2 * kChunkSize + kAlignment), Qt::Uninitialized);
-    char* const aligned = storage.data() + (kAlignment - quintptr(storage.constData()) % kAlignment) % kAlignment;
-    char* const buffers[2] = {aligned, aligned + kChunkSize};
-    std::future<bool> pendingWrite; // declared after the buffers: finishes before they go
+    // Three buffers in turn: while one chunk is hashed, the next is read and
+    // the one before is written to the private copy, so that the copy costs
+    // about the hashing alone.
+    QByteArray storage(int(3 * kChunkSize), Qt::Uninitialized);
+    const auto bufferFor = [&storage](qint64 chunk) { return storage.data() + (chunk % 3) * kChunkSize; };
+    // Declared after the buffers: both finish before the buffers go.
+    std::future<qint64> pendingRead;
+    std::future<bool> pendingWrite;
     const auto writeDone = [&pendingWrite] { return !pendingWrite.valid() || pendingWrite.get(); };
+    const auto readChunk = [&file, &pendingRead](char* buffer) {
+        pendingRead = std::async(std::launch::async, [&file, buffer] { return file.read(buffer, kChunkSize); });
+    };
     qint64 total = 0;
-    for (int current = 0;; current ^= 1) {
-        char* const buffer = buffers[current];
-        const qint64 got = file.read(buffer, kChunkSize);
+    readChunk(bufferFor(0));
+    for (qint64 chunk = 0;; ++chunk) {
+        char* const buffer = bufferFor(chunk);
+        const qint64 got = pendingRead.get();
         if (got < 0) {
             qCritical() << "Failed to read file:" << file.fileName() << file.errorString();
             return -8;
         }
         if (got == 0)
             break;
+        // The buffer after this one last held the chunk whose write has
+        // been waited for before the previous write began.
+        readChunk(bufferFor(chunk + 1));
         md5.addData(buffer, got);
         if (toPrivateFile) {
             if (!writeDone())
@@ -228,7 +236,7 @@ int ParseFW::copyAndHash(QFile& file)
         }
         total += got;
     }
-    if (!writeDone() || (toPrivateFile && !m_privateCopy->finishWriting()))
+    if (!writeDone())
         return -8;
     m_downloadedImageMd5 = md5.hexResult();
     if (total != expected)

@@ -9,10 +9,6 @@
 class PrivateImageFile
 {
 public:
-    // Appended pieces whose address and length are multiples of this go
-    // straight to the disk where the system allows, not through its cache.
-    static constexpr qint64 kAlignment = 4096;
-
     PrivateImageFile() = default;
     ~PrivateImageFile();
     PrivateImageFile(const PrivateImageFile&) = delete;
@@ -25,9 +21,6 @@ public:
     void reserve(qint64 length);
     // False (with a log line) when the bytes cannot all be written.
     bool append(const char* data, qint64 length);
-    // After the last append: reads and sends go through the system's cache
-    // again, at any offset. False (with a log line) when that is refused.
-    bool finishWriting();
     qint64 size() const { return m_size; }
     // For sending: the open file.
     qintptr handle() const { return m_handle; }
@@ -35,7 +28,6 @@ public:
     const char* map();
 
 private:
-    bool leaveDirectMode();
     void unmap();
     void close();
 
@@ -44,5 +36,4 @@ private:
     void* m_mapped = nullptr;
     qint64 m_mappedSize = 0;
     qintptr m_mapping = 0; // Windows: the mapping object
-    bool m_direct = false; // POSIX: written past the system's cache
 };

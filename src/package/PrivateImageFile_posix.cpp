@@ -19,12 +19,10 @@ bool PrivateImageFile::create(const QString& folder)
     close();
     const QByteArray path = QFile::encodeName(folder);
     // Never linked into the folder: nobody else can open, truncate or rewrite
-    // it. Written past the cache where possible: a copy through the cache of
-    // the file system costs several times the copying itself.
-    int fd = ::open(path.constData(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC | O_DIRECT, 0600);
-    m_direct = fd >= 0;
-    if (fd < 0 && errno == EINVAL)
-        fd = ::open(path.constData(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+    // it. Written through the cache on purpose: the copy is sent from there
+    // right away, while a copy written past the cache would be read back from
+    // the disk at the disk's pace during the send.
+    int fd = ::open(path.constData(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
         // File systems without unnamed files: a named one, unlinked at once.
         QByteArray pattern = path + "/tivora-image-XXXXXX";
@@ -50,11 +48,6 @@ void PrivateImageFile::reserve(qint64 length)
 
 bool PrivateImageFile::append(const char* data, qint64 length)
 {
-    // An unaligned piece (the last one, or a short read): the cache from here on.
-    if (quintptr(data) % kAlignment != 0 || length % kAlignment != 0 || m_size % kAlignment != 0) {
-        if (!leaveDirectMode())
-            return false;
-    }
     while (length > 0) {
         const ssize_t written = ::write(int(m_handle), data, size_t(length));
         if (written < 0 && errno == EINTR)
@@ -67,29 +60,6 @@ bool PrivateImageFile::append(const char* data, qint64 length)
         length -= written;
         m_size += written;
     }
-    return true;
-}
-
-bool PrivateImageFile::leaveDirectMode()
-{
-    if (!m_direct)
-        return true;
-    const int flags = ::fcntl(int(m_handle), F_GETFL);
-    if (flags < 0 || ::fcntl(int(m_handle), F_SETFL, flags & ~O_DIRECT) < 0) {
-        qDebug() << "private image file left in direct mode:" << std::strerror(errno);
-        return false;
-    }
-    m_direct = false;
-    return true;
-}
-
-bool PrivateImageFile::finishWriting()
-{
-    if (!leaveDirectMode())
-        return false;
-    // Read back in the background while the connection is made: the copy
-    // is sent from the cache at the pace of the printer, not of the disk.
-    ::posix_fadvise(int(m_handle), 0, 0, POSIX_FADV_WILLNEED);
     return true;
 }
 
@@ -125,5 +95,4 @@ void PrivateImageFile::close()
         ::close(int(m_handle));
     m_handle = -1;
     m_size = 0;
-    m_direct = false;
 }

@@ -54,11 +54,6 @@ bool PrivateImageFile::append(const char* data, qint64 length)
     return true;
 }
 
-bool PrivateImageFile::finishWriting()
-{
-    return true; // written through the cache here
-}
-
 const char* PrivateImageFile::map()
 {
     if (m_mapped && m_mappedSize == m_size)
