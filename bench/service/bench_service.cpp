@@ -96,12 +96,19 @@ double downloadWithClient(const QString& url, const QString& md5, double& cpu)
     return ok ? ms : -1;
 }
 
-double downloadWithCurl(const QString& url, const QString& ca, const QString& target)
+// curl alone, and (in checkedMs) curl followed by the MD5 of what it fetched:
+// the same work as our client, which checks the digest while it receives.
+double downloadWithCurl(const QString& url, const QString& ca, const QString& target, double& checkedMs)
 {
     QElapsedTimer wall;
     wall.start();
     const int rc = QProcess::execute("curl", {"-sSf", "--cacert", ca, "-o", target, url});
     const double ms = double(wall.nsecsElapsed()) / 1e6;
+    QProcess digest;
+    digest.setStandardOutputFile(QProcess::nullDevice());
+    digest.start("openssl", {"dgst", "-md5", target});
+    const bool digested = digest.waitForFinished(-1) && digest.exitCode() == 0;
+    checkedMs = digested ? double(wall.nsecsElapsed()) / 1e6 : -1;
     QFile::remove(target);
     return rc == 0 ? ms : -1;
 }
@@ -160,8 +167,12 @@ int main(int argc, char** argv)
     double ours = 1e18;
     double curl = 1e18;
     double ourCpu = 0;
+    double curlChecked = 1e18;
     for (int run = 0; runDownload && run < 2; ++run) {
-        const double c = downloadWithCurl(url, sim.caPath(), appDir.filePath("curl.bin"));
+        double checked = -1;
+        const double c = downloadWithCurl(url, sim.caPath(), appDir.filePath("curl.bin"), checked);
+        if (checked > 0)
+            curlChecked = std::min(curlChecked, checked);
         double cpu = 0;
         const double o = downloadWithClient(url, bigMd5, cpu);
         if (o < ours)
@@ -180,6 +191,10 @@ int main(int argc, char** argv)
                "ratio %.2f "
                "(target >= 0.8) %s\n",
                mib, ours, mib * 1000 / ours, ourCpu, curl, mib * 1000 / curl, ratio, ratio >= 0.8 ? "PASS" : "FAIL");
+    if (runDownload)
+        printf("for comparison, curl then openssl dgst -md5 of its file (the work our client does): %.0f ms, "
+               "ratio %.2f\n",
+               curlChecked, curlChecked / ours);
     printf("peak memory of this process: %s\n", qPrintable(peakMemory()));
     Q_UNUSED(smallMd5);
     return 0;

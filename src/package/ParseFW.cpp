@@ -2,6 +2,7 @@
 
 #include "ExecutableName.h"
 #include "HostFileMap.h"
+#include "Md5Stream.h"
 #include "PackageCipher.h"
 #include "PackageLocator.h"
 #include "PrivateImageFile.h"
@@ -13,47 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <openssl/evp.h>
-
 #include <future>
 
 namespace {
 constexpr qint64 kChunkSize = 1048576;
-
-// MD5 of a byte stream fed in pieces, through libcrypto: its assembly routine
-// is faster than Qt's portable one on an image of hundreds of megabytes.
-class Md5Stream
-{
-public:
-    Md5Stream() : m_context(EVP_MD_CTX_new())
-    {
-        m_ok = m_context && EVP_DigestInit_ex(m_context, EVP_md5(), nullptr) == 1;
-    }
-    ~Md5Stream() { EVP_MD_CTX_free(m_context); }
-    Md5Stream(const Md5Stream&) = delete;
-    Md5Stream& operator=(const Md5Stream&) = delete;
-
-    void addData(const char* data, qint64 length)
-    {
-        if (m_ok && length > 0)
-            m_ok = EVP_DigestUpdate(m_context, data, size_t(length)) == 1;
-    }
-
-    // Lower-case hex; empty when libcrypto failed.
-    QString hexResult()
-    {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        if (!m_ok || EVP_DigestFinal_ex(m_context, digest, &length) != 1)
-            return QString();
-        m_ok = false;
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
-    }
-
-private:
-    EVP_MD_CTX* m_context = nullptr;
-    bool m_ok = false;
-};
 
 bool isPlainFileName(const QString& name)
 {

@@ -9,7 +9,7 @@ bool VerifiedDownloadFile::open()
 
 bool VerifiedDownloadFile::write(const QByteArray& bytes)
 {
-    m_md5.addData(bytes);
+    m_md5.addData(bytes.constData(), bytes.size());
     return m_file.write(bytes) == bytes.size();
 }
 
@@ -22,7 +22,7 @@ void VerifiedDownloadFile::discard()
 
 bool VerifiedDownloadFile::finish(const QString& expectedMd5)
 {
-    m_actualMd5 = QString::fromLatin1(m_md5.result().toHex());
+    m_actualMd5 = m_md5.hexResult();
     if (expectedMd5.isEmpty() || m_actualMd5.compare(expectedMd5, Qt::CaseInsensitive) != 0) {
         discard();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCryptographicHash>
+#include "Md5Stream.h"
+
 #include <QSaveFile>
 #include <QString>
 
@@ -24,6 +25,6 @@ public:
 
 private:
     QSaveFile m_file;
-    QCryptographicHash m_md5{QCryptographicHash::Md5};
+    Md5Stream m_md5;
     QString m_actualMd5;
 };
