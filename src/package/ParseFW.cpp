@@ -13,11 +13,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRunnable>
+#include <QThreadPool>
 
 #include <future>
+#include <memory>
 
 namespace {
 constexpr qint64 kChunkSize = 1048576;
+
+// Runs job on one of the pool's threads; its result comes through the future.
+template <typename Job> auto runOn(QThreadPool& pool, Job job) -> std::future<decltype(job())>
+{
+    auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+    auto result = task->get_future();
+    pool.start(QRunnable::create([task] { (*task)(); }));
+    return result;
+}
 
 bool isPlainFileName(const QString& name)
 {
@@ -164,12 +176,17 @@ int ParseFW::copyAndHash(QFile& file)
     // about the hashing alone.
     QByteArray storage(int(3 * kChunkSize), Qt::Uninitialized);
     const auto bufferFor = [&storage](qint64 chunk) { return storage.data() + (chunk % 3) * kChunkSize; };
-    // Declared after the buffers: both finish before the buffers go.
+    // Two threads kept for the whole copy: starting one per chunk would cost
+    // the hashing thread more than the reading does. Declared after the
+    // buffers: the pool waits for its jobs before the buffers go.
+    QThreadPool helpers;
+    helpers.setMaxThreadCount(2);
+    helpers.setExpiryTimeout(-1);
     std::future<qint64> pendingRead;
     std::future<bool> pendingWrite;
     const auto writeDone = [&pendingWrite] { return !pendingWrite.valid() || pendingWrite.get(); };
-    const auto readChunk = [&file, &pendingRead](char* buffer) {
-        pendingRead = std::async(std::launch::async, [&file, buffer] { return file.read(buffer, kChunkSize); });
+    const auto readChunk = [&](char* buffer) {
+        pendingRead = runOn(helpers, [&file, buffer] { return file.read(buffer, kChunkSize); });
     };
     qint64 total = 0;
     readChunk(bufferFor(0));
@@ -190,7 +207,7 @@ int ParseFW::copyAndHash(QFile& file)
             if (!writeDone())
                 return -8;
             PrivateImageFile* copy = m_privateCopy.get();
-            pendingWrite = std::async(std::launch::async, [copy, buffer, got] { return copy->append(buffer, got); });
+            pendingWrite = runOn(helpers, [copy, buffer, got] { return copy->append(buffer, got); });
         } else {
             if (total + got >= std::numeric_limits<int>::max()) {
                 qDebug() << "Memory not enough";
