@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The help manuals are readable documents: every language has a PDF of a few
-pages whose body text is set at 10-12 pt, with larger headings, spread over
+pages that also walks through the demonstration, whose body text is set at 10-12 pt, with larger headings, spread over
 the width of the page (not shrunk into a corner). Reads the PDFs with
 poppler's pdfinfo and pdftotext -bbox.
 
@@ -24,6 +24,8 @@ LANGUAGES = ("en", "zh", "fr", "ru", "it", "es", "pt")
 # within these bounds.
 BODY_HEIGHT = (10 * 1.12, 12 * 1.22)
 MIN_PAGES = 3
+# A few pages: a manual that grows past this is no longer one a user reads.
+MAX_PAGES = 12
 
 folder = Path(sys.argv[1])
 failures = []
@@ -55,9 +57,12 @@ for lang in LANGUAGES:
         failures.append(f"{lang}: {pdf} is missing")
         continue
     count = pages_of(pdf)
-    if count < MIN_PAGES:
-        failures.append(f"{lang}: {count} pages, want at least {MIN_PAGES}")
+    if not MIN_PAGES <= count <= MAX_PAGES:
+        failures.append(f"{lang}: {count} pages, want {MIN_PAGES}-{MAX_PAGES}")
     pages = words_of(pdf)
+    # Every manual walks through the demonstration.
+    if not any(text == "scripts/demo" for _, words in pages for (*_, text) in words):
+        failures.append(f"{lang}: the demonstration (scripts/demo) is not described")
     heights = [y1 - y0 for _, words in pages for (_, y0, _, y1, _) in words]
     if not heights:
         failures.append(f"{lang}: no text")
