@@ -3,7 +3,8 @@
 # TIVORA_SANITIZE: every library, program and test with AddressSanitizer and
 #   UndefinedBehaviorSanitizer (gcc or clang). Undefined behaviour aborts, so
 #   a finding fails the test that met it. Run the tests with the options of
-#   scripts/sanitizer-env (leak suppressions, USB test bed preload order).
+#   tests/sanitize/sanitizer-env.sh (leak detection off, USB test bed preload
+#   order).
 # TIVORA_FUZZ: clang only. The libraries the parsers need are instrumented for
 #   coverage (fuzzer-no-link) and the sanitizers; only tests/fuzz is linked
 #   with the libFuzzer driver. Build the target `fuzz_targets`.

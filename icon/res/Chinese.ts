@@ -252,6 +252,17 @@
         </message>
     </context>
     <context>
+        <name>RegistryRefusalNotice</name>
+        <message>
+            <source>%1
+The printer list was not changed. Repeat your last step once the file can be written again.
+File: %2</source>
+            <translation>%1
+打印机列表未被更改。文件可以再次写入后，请重复您的上一步操作。
+文件：%2</translation>
+        </message>
+    </context>
+    <context>
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>

@@ -252,6 +252,17 @@
         </message>
     </context>
     <context>
+        <name>RegistryRefusalNotice</name>
+        <message>
+            <source>%1
+The printer list was not changed. Repeat your last step once the file can be written again.
+File: %2</source>
+            <translation>%1
+La lista de impresoras no se ha modificado. Repita su último paso en cuanto se pueda volver a escribir el archivo.
+Archivo: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>

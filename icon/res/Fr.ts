@@ -252,6 +252,17 @@
         </message>
     </context>
     <context>
+        <name>RegistryRefusalNotice</name>
+        <message>
+            <source>%1
+The printer list was not changed. Repeat your last step once the file can be written again.
+File: %2</source>
+            <translation>%1
+La liste des imprimantes n'a pas été modifiée. Répétez votre dernière action dès que le fichier pourra de nouveau être écrit.
+Fichier : %2</translation>
+        </message>
+    </context>
+    <context>
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>

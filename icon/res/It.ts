@@ -252,6 +252,17 @@
         </message>
     </context>
     <context>
+        <name>RegistryRefusalNotice</name>
+        <message>
+            <source>%1
+The printer list was not changed. Repeat your last step once the file can be written again.
+File: %2</source>
+            <translation>%1
+L'elenco delle stampanti non è stato modificato. Ripetete l'ultima operazione appena il file potrà di nuovo essere scritto.
+File: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>SearchConfigView</name>
         <message>
             <source>Search for printers</source>

@@ -85,16 +85,40 @@ QByteArray withoutLines(const QByteArray& text, const QVector<int>& lines)
     return kept;
 }
 
+struct ObserverSlot
+{
+    QMutex mutex;
+    RegistryFile::RefusalObserver observe;
+};
+
+ObserverSlot& refusalObserver()
+{
+    static ObserverSlot slot;
+    return slot;
+}
+
 // Logged in English, reported to the user in their language.
 bool refuse(const QString& iniPath, const char* reason, QString* refusal)
 {
     qWarning().noquote() << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(iniPath),
                                                          QString::fromLatin1(reason));
+    const QString translated = QCoreApplication::translate("RegistryFile", reason);
     if (refusal)
-        *refusal = QCoreApplication::translate("RegistryFile", reason);
+        *refusal = translated;
+    ObserverSlot& slot = refusalObserver();
+    QMutexLocker lock(&slot.mutex);
+    if (slot.observe)
+        slot.observe(iniPath, translated);
     return false;
 }
 } // namespace
+
+void RegistryFile::setRefusalObserver(RefusalObserver observer)
+{
+    ObserverSlot& slot = refusalObserver();
+    QMutexLocker lock(&slot.mutex);
+    slot.observe = std::move(observer);
+}
 
 bool RegistryFile::exists(const QString& iniPath)
 {

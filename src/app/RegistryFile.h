@@ -30,6 +30,13 @@ std::unique_ptr<QSettings> open(const QString& iniPath);
 bool update(const QString& iniPath, const std::function<bool(QSettings&)>& change, int lockWaitMs = 5000,
             QString* refusal = nullptr);
 
+// Called with the file and the translated reason of every refused write, on
+// the writer's thread, while no other refusal is reported: whoever shows it
+// to the user hands it on to their own thread. One observer per process;
+// an empty function removes it.
+using RefusalObserver = std::function<void(const QString& iniPath, const QString& refusal)>;
+void setRefusalObserver(RefusalObserver observer);
+
 // The same for the one writer that may create print.ini: a missing file is
 // first created readable by its owner only.
 bool createOrUpdate(const QString& iniPath, const std::function<bool(QSettings&)>& change);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,13 +41,11 @@ CustomMsgBoxDlg::CustomMsgBoxDlg(QWidget* parent, int type, const QString& text)
     m_content = new QLabel(frame);
     m_content->setWordWrap(true);
     m_content->setTextFormat(Qt::RichText);
-    m_content->setText(containsMarkup(text)
-                           ? text
-                           : QStringLiteral("<p style='color:#272727; font-size:14px; font-weight:400; "
-                                            "line-height:20px; width:100% ; white-space: pre-wrap; "
-                                            "'>%1</p>")
-                                 .arg(text.toHtmlEscaped()));
-    m_content->setAccessibleName(title->text());
+    m_content->setText(containsMarkup(text) ? text : plainText(text));
+    // A screen reader reads the message itself, not the mark-up around it.
+    const QString spoken = QTextDocumentFragment::fromHtml(m_content->text()).toPlainText().simplified();
+    m_content->setAccessibleName(spoken);
+    setAccessibleDescription(spoken);
 
     auto* body = new QHBoxLayout;
     body->addWidget(icon, 0, Qt::AlignTop);
@@ -76,6 +75,13 @@ bool CustomMsgBoxDlg::containsMarkup(const QString& text)
 {
     static const QRegularExpression tag("<\\/?[a-z][a-z0-9]*[^<>]*>", QRegularExpression::CaseInsensitiveOption);
     return tag.match(text).hasMatch();
+}
+
+QString CustomMsgBoxDlg::plainText(const QString& text)
+{
+    return QStringLiteral("<p style='color:#272727; font-size:14px; font-weight:400; line-height:20px; width:100% ; "
+                          "white-space: pre-wrap; '>%1</p>")
+        .arg(text.toHtmlEscaped());
 }
 
 QString CustomMsgBoxDlg::contentText() const

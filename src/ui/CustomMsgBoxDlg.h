@@ -28,6 +28,10 @@ public:
 
     // Whether a text carries its own mark-up and is shown as it stands.
     static bool containsMarkup(const QString& text);
+    // A text shown exactly as it stands, in the box's paragraph style. Texts
+    // that hold anything from printers, the service or the user go through
+    // it: a "<b>" in them must not turn into mark-up.
+    static QString plainText(const QString& text);
 
     int exec() override;
 

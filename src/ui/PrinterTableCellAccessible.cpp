@@ -103,7 +103,8 @@ QStringList PrinterTableCellAccessible::actionNames() const
 {
     if (isCheckable())
         return {toggleAction(), pressAction()};
-    return {toggleAction()};
+    // Press activates the cell as Return does (the new version opens its notes).
+    return {pressAction(), toggleAction()};
 }
 
 void PrinterTableCellAccessible::doAction(const QString& actionName)
@@ -114,13 +115,23 @@ void PrinterTableCellAccessible::doAction(const QString& actionName)
         toggleCheckState();
     else if (actionName == toggleAction())
         toggleSelection();
+    else if (actionName == pressAction())
+        activate();
 }
 
 QStringList PrinterTableCellAccessible::keyBindingsForAction(const QString& actionName) const
 {
     if (isCheckable() && actionName == toggleAction())
         return {QStringLiteral("Space")};
+    if (!isCheckable() && actionName == pressAction())
+        return {QStringLiteral("Return")};
     return {};
+}
+
+void PrinterTableCellAccessible::activate()
+{
+    view()->setCurrentIndex(m_index);
+    emit view()->activated(m_index);
 }
 
 bool PrinterTableCellAccessible::isCheckable() const

@@ -33,6 +33,7 @@ private:
     bool isCheckable() const;
     void toggleCheckState();
     void toggleSelection();
+    void activate();
 
     QPersistentModelIndex m_index;
 };

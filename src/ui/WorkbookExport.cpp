@@ -120,12 +120,11 @@ WorkbookExport::Outcome WorkbookExport::run(QWidget* mainView, DimmingMask* mask
 
     // The failure names a path the user chose: escaped and marked up here, so
     // that the message box shows it exactly as it stands.
-    const QString text = outcome.status == Status::Written
-                             ? tr("Export succeeded")
-                             : QStringLiteral("<p style='color:#272727; font-size:14px; white-space: pre-wrap;'>%1</p>")
-                                   .arg(tr("The workbook %1 could not be saved: %2")
-                                            .arg(QDir::toNativeSeparators(outcome.filePath), outcome.error)
-                                            .toHtmlEscaped());
+    const QString text =
+        outcome.status == Status::Written
+            ? tr("Export succeeded")
+            : CustomMsgBoxDlg::plainText(tr("The workbook %1 could not be saved: %2")
+                                             .arg(QDir::toNativeSeparators(outcome.filePath), outcome.error));
     if (outcome.status == Status::SaveFailed)
         qWarning() << "Export failed:" << outcome.filePath << outcome.error;
     if (mask)

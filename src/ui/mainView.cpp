@@ -18,6 +18,7 @@
 #include "FWInformation.h"
 #include "LanguageInstaller.h"
 #include "RegistryFile.h"
+#include "RegistryRefusalNotice.h"
 #include "SearchConfigView.h"
 #include "SelectItem.h"
 #include "SupportModel.h"
@@ -100,6 +101,7 @@ mainView::mainView(QWidget* parent)
     resize(1000, 600);
     retranslate();
 
+    new RegistryRefusalNotice(this);
     m_nPrinterMonitorNum = m_registry.count();
     readEmbeddedPackage();
     updateTable();
@@ -535,8 +537,9 @@ void mainView::on_pbHelp_clicked()
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
     qWarning() << "mainView::on_pbHelp_clicked no viewer for" << path;
-    showMessage(1, tr("No program to open the help document was found. The document is here: %1")
-                       .arg(QDir::toNativeSeparators(path)));
+    showMessage(1, CustomMsgBoxDlg::plainText(tr("No program to open the help document was found. The document is "
+                                                 "here: %1")
+                                                  .arg(QDir::toNativeSeparators(path))));
 }
 
 void mainView::on_pbSearch_clicked()
@@ -588,6 +591,8 @@ void mainView::set_ClosePrintSearchWindow_SLOT()
     m_pagingRow->show();
     m_statusFilterButton->show();
     m_mask->hide();
+    // Status reports were held back while the view was open.
+    updateTable();
 }
 
 void mainView::onPrevPageClicked()
@@ -748,7 +753,8 @@ void mainView::onDetectionFinished(int code, const QString& summary)
     qDebug() << "mainView::onDetectionFinished" << code;
     onFWCheckFWFinished();
     if (!summary.isEmpty()) {
-        CustomMsgBoxDlg box(this, 1, summary);
+        // It may quote the service's own message.
+        CustomMsgBoxDlg box(this, 1, CustomMsgBoxDlg::plainText(summary));
         box.exec();
     }
 }

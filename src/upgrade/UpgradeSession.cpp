@@ -125,7 +125,8 @@ void UpgradeSession::wire()
             [dialog](const QStringList& sns) { dialog->markNotSent(sns, tr("Cancelled")); });
     connect(batch, &UpgradeBatch::firmwareUnavailable, this, [this, dialog](const QStringList& sns) {
         dialog->markNotSent(sns, UpgradeState::displayText(UpgradeState::UpgradeFailed));
-        tell(tr("No firmware could be downloaded for these printers: %1").arg(sns.join(", ")));
+        tell(CustomMsgBoxDlg::plainText(
+            tr("No firmware could be downloaded for these printers: %1").arg(sns.join(", "))));
     });
     connect(batch, &UpgradeBatch::batchFinished, dialog, [dialog] {
         dialog->setBatchIdle(true);

@@ -73,6 +73,9 @@ private:
             ini.setValue(QString("PRINT_%1/strPrintSN").arg(i + 1), printers[i].first);
             ini.setValue(QString("PRINT_%1/strPrintConnect").arg(i + 1), printers[i].second);
         }
+        // The count's own group, so that the registry takes the count as it stands.
+        if (count > printers.size() && count <= 1000)
+            ini.setValue(QString("PRINT_%1/strPrintSN").arg(count), QString("FILLER-%1").arg(count));
     }
     QString iniValue(const QString& key) const { return QSettings(m_ini, QSettings::IniFormat).value(key).toString(); }
 
@@ -680,7 +683,7 @@ private slots:
         QVERIFY(view->isVisible());
     }
 
-    // "Add" against print.ini: the 1000 limit, a printer already registered
+    // "Add" against print.ini: the 1000 limit, a damaged count, a printer already registered
     // (same connection: a notice, still added; other connection: the update
     // question, both answers) and a missing file.
     void addAgainstRegistry_data()
@@ -695,6 +698,8 @@ private slots:
                                        << QStringList{"The maximum number of monitored printers has been reached. "
                                                       "Please delete and try again!"}
                                        << 0 << false;
+        // A damaged count is clamped to the groups present, as every walk does.
+        QTest::newRow("damaged count") << 2000000000 << "" << QList<bool>() << QStringList() << 1 << true;
         QTest::newRow("same connection") << 1 << "127.150.1.11" << QList<bool>()
                                          << QStringList{"Already existing printers<b>SN-150-X</b>"} << 1 << true;
         QTest::newRow("other connection, update")

@@ -1,5 +1,6 @@
 #include "AboutDialogView.h"
 #include "AppConfig.h"
+#include "BoxAnswerer.h"
 #include "ButtonHoverHandler.h"
 #include "CheckBoxHeader.h"
 #include "CustomMsgBoxDlg.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -103,6 +105,24 @@ void tickRowByKeyboard(QTableWidget* table, int row)
     QTest::keyClick(table->viewport(), Qt::Key_Space);
 }
 
+// Chooses an entry of the state filter as a keyboard user does: Space on the
+// button opens the list, the arrow keys move, Return takes the entry.
+void chooseFilterByKeyboard(QWidget* view, const QString& entry)
+{
+    QPushButton* filter = buttonOf(view, "pushButton_combox");
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Space);
+    auto* list = view->findChild<QListWidget*>("listWidget");
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < list->count() && list->currentItem()->text() != entry; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentItem()->text(), entry);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(filter->text(), entry);
+}
+
 ino_t inodeOf(const QString& path)
 {
     struct stat info = {};
@@ -134,6 +154,7 @@ private slots:
     void statusReportsReachTheTable();
     void tickingSurvivesPagingAndHeaderFollows();
     void deleteRemovesTickedPrintersAndClampsPage();
+    void refusedWriteIsShownOnce();
     void markupInModelNameShownLiterally();
     void accessibleNames_data();
     void accessibleNames();
@@ -438,13 +459,15 @@ void TestMainView::perPageChoiceStartsAtPageOne()
 
 void TestMainView::filterShowsOnlyChosenState()
 {
-    // SN2 and SN5 run the newest version; the rest are not detected yet.
+    // SN2 and SN5 run the newest version, SN7 waits for its restart; the rest
+    // are not detected yet.
     writeIni(printers({"strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n",
                        "strPrintVersion=2.0\nlatestVersion=2.0.0\nstrUpgradeState=4\n",
                        "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n",
                        "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n",
                        "strPrintVersion=2.0\nlatestVersion=2.0\nstrUpgradeState=2\n",
-                       "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n"}));
+                       "strPrintVersion=1.0\nlatestVersion=4\nstrUpgradeState=4\n",
+                       "strPrintVersion=1.0\nlatestVersion=2.0\nstrUpgradeState=5\niCanUpgrade=4\n"}));
     mainView view;
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -474,8 +497,13 @@ void TestMainView::filterShowsOnlyChosenState()
     QVERIFY(!tableOf(&view)->isVisible());
 
     choose("All");
-    QCOMPARE(labelText(&view, "labelTotal"), QString("Total 6 item of data"));
+    QCOMPARE(labelText(&view, "labelTotal"), QString("Total 7 item of data"));
     QCOMPARE(tableOf(&view)->rowCount(), 5);
+
+    // The entry after the five states, by keyboard.
+    chooseFilterByKeyboard(&view, "Waiting for restart");
+    QCOMPARE(columnTexts(&view, 4), QStringList({"SN7"}));
+    QCOMPARE(columnTexts(&view, 7), QStringList({"Waiting for restart"}));
 }
 
 void TestMainView::refreshReevaluatesStatesAndWritesThemBackOnce()
@@ -573,12 +601,21 @@ void TestMainView::tickingSurvivesPagingAndHeaderFollows()
     QCOMPARE(header->checkState(), Qt::PartiallyChecked);
     QCOMPARE(view.tickedSerialNumbers(), QStringList({"SN1", "SN2", "SN3", "SN4"}));
 
-    // Filtering keeps the ticks.
     QTest::mouseClick(buttonOf(&view, "pbEndPage"), Qt::LeftButton);
     clickHeaderCheckBox(table);
     QCOMPARE(view.tickedSerialNumbers().size(), 6);
     view.updateTable();
     QCOMPARE(view.tickedSerialNumbers().size(), 6);
+
+    // Filtering keeps the ticks: a filter that hides every row and back.
+    chooseFilterByKeyboard(&view, "Latest version");
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(view.tickedSerialNumbers().size(), 6);
+    chooseFilterByKeyboard(&view, "All");
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/2"));
+    QCOMPARE(table->item(3, 0)->checkState(), Qt::Checked);
+    QCOMPARE(table->item(4, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(header->checkState(), Qt::PartiallyChecked);
 }
 
 void TestMainView::deleteRemovesTickedPrintersAndClampsPage()
@@ -607,6 +644,34 @@ void TestMainView::deleteRemovesTickedPrintersAndClampsPage()
     QCOMPARE(settings.value("PRINT_2/strPrintModel").toString(), QString("TX8820QE"));
     QVERIFY(!settings.contains("PRINT_5/strPrintSN"));
     QVERIFY(!buttonOf(&view, "pbDeleted")->isEnabled());
+}
+
+// A delete that print.ini cannot take (another program keeps it locked) is
+// not lost silently: the user is told, once, and the printer stays listed.
+void TestMainView::refusedWriteIsShownOnce()
+{
+    writeIni(notDetected(2));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QLockFile holder(AppConfig::instance().iniPath() + ".lock");
+    QVERIFY(holder.tryLock(0));
+    BoxAnswerer answerer;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (view.tickedSerialNumbers().isEmpty())
+            tickRowByKeyboard(tableOf(&view), 0);
+        QVERIFY(buttonOf(&view, "pbDeleted")->isEnabled());
+        CustomMsgBoxDlg::answerNext(1);
+        QTest::mouseClick(buttonOf(&view, "pbDeleted"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts().size(), 1, 10000);
+    }
+    QTest::qWait(200);
+    QCOMPARE(answerer.texts().size(), 1);
+    QVERIFY2(answerer.texts().first().startsWith("print.ini was not saved: another program keeps it locked."),
+             qPrintable(answerer.texts().first()));
+    QVERIFY(answerer.texts().first().contains(QDir::toNativeSeparators(AppConfig::instance().iniPath())));
+    QCOMPARE(columnTexts(&view, 4), QStringList({"SN1", "SN2"}));
+    QCOMPARE(view.printerCount(), 2);
 }
 
 void TestMainView::markupInModelNameShownLiterally()
@@ -722,16 +787,20 @@ void TestMainView::rowCheckBoxesAreCheckableItems()
 
 void TestMainView::newVersionCellOpensFirmwareInformation_data()
 {
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("column");
     QTest::addColumn<QByteArray>("state");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("upgradable, new version cell") << 6 << QByteArray("0") << true;
-    QTest::newRow("upgradable, other cell") << 5 << QByteArray("0") << false;
-    QTest::newRow("failed, new version cell") << 6 << QByteArray("1") << false;
+    for (const QString how : {"mouse", "Return", "accessible press"}) {
+        QTest::addRow("upgradable, new version cell, %s", qPrintable(how)) << how << 6 << QByteArray("0") << true;
+        QTest::addRow("upgradable, other cell, %s", qPrintable(how)) << how << 5 << QByteArray("0") << false;
+    }
+    QTest::newRow("failed, new version cell") << "mouse" << 6 << QByteArray("1") << false;
 }
 
 void TestMainView::newVersionCellOpensFirmwareInformation()
 {
+    QFETCH(QString, how);
     QFETCH(int, column);
     QFETCH(QByteArray, state);
     QFETCH(bool, opens);
@@ -755,7 +824,19 @@ void TestMainView::newVersionCellOpensFirmwareInformation()
         QTest::keyClick(info, Qt::Key_Escape);
     });
     poll.start(5);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, column)).center());
+    if (how == "mouse") {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(0, column)).center());
+    } else if (how == "Return") {
+        table->setFocus();
+        table->setCurrentCell(0, column);
+        QTest::keyClick(table, Qt::Key_Return);
+    } else {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(0, column);
+        QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTest::qWait(50);
     QCOMPARE(seen, opens);
     if (opens) {
         QCOMPARE(shown, QStringList({"Firmware version No.=2.0", "Version release time:=2026-11-02",

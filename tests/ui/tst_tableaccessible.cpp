@@ -251,7 +251,8 @@ void TestTableAccessible::otherCellsSelectTheirRow()
     openWindow(3);
     QAccessibleTableInterface* table = m_table->tableInterface();
     QAccessibleInterface* serial = table->cellAt(2, 4);
-    QCOMPARE(serial->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    QCOMPARE(serial->actionInterface()->actionNames(),
+             QStringList({QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}));
     act(serial, QAccessibleActionInterface::toggleAction());
     QVERIFY(serial->state().selected);
     QVERIFY(table->cellAt(2, 0)->state().selected);

@@ -38,7 +38,6 @@ const char kMiddlePartPattern[] = "^(0|([1-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|2
 const char kLastPartPattern[] = "^([1-9]|[1-9][0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-4])$";
 const char kSnmpTextPattern[] = "^[a-zA-Z0-9!@#$%^&*()_+\\-=\\[\\]{}|;:'\",.<>/?\\\\]{100}";
 const int kSnmpTextMaxLength = 100;
-const int kMaxMonitoredPrinters = 1000;
 const char kFrameNormal[] = "QFrame#%1 { border: 1px solid #D4D4D4; border-radius: 4px; }";
 const char kFrameFocused[] = "QFrame#%1 { border: 1px solid #4392FF; border-radius: 4px; }";
 
@@ -56,14 +55,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setStyleSheet(QStringLiteral("color: #272727; font-size: 16px; font-weight: bold;"));
     return label;
-}
-
-// A message that carries printer texts: escaped and marked up here, so that
-// the message box shows it exactly as it stands.
-QString escapedMessage(const QString& plain)
-{
-    return QStringLiteral("<p style='color:#272727; font-size:14px; white-space: pre-wrap;'>%1</p>")
-        .arg(plain.toHtmlEscaped());
 }
 
 void setFrameFocused(QFrame* frame, bool focused)
@@ -777,8 +768,8 @@ void SearchConfigView::on_pushButtonAddAll_clicked()
     if (checkedRows.isEmpty())
         return;
     if (!RegistryFile::exists(m_iniPath)) {
-        showMessage(1, escapedMessage(tr("No printer was added: the printer list file %1 was not found.")
-                                          .arg(QDir::toNativeSeparators(m_iniPath))));
+        showMessage(1, CustomMsgBoxDlg::plainText(tr("No printer was added: the printer list file %1 was not found.")
+                                                      .arg(QDir::toNativeSeparators(m_iniPath))));
         return;
     }
     const QString configured = QStringLiteral("(%1)").arg(tr("Configuration succeeded"));
@@ -786,13 +777,13 @@ void SearchConfigView::on_pushButtonAddAll_clicked()
         bool add = true;
         {
             const auto settings = RegistryFile::open(m_iniPath);
-            const int count = RegistryFile::readInt(*settings, QStringLiteral("PRINTNUM/count"));
-            if (count >= kMaxMonitoredPrinters) {
+            // The clamped count: a damaged "count" must not stop every addition.
+            const int groups = RegistryFile::printerCount(*settings);
+            if (groups >= RegistryFile::kMaxPrinters) {
                 showMessage(1, tr("The maximum number of monitored printers has been reached. Please delete and try "
                                   "again!"));
                 return;
             }
-            const int groups = RegistryFile::printerCount(*settings);
             for (int i = 1; i <= groups; ++i) {
                 const QString group = PrinterRegistry::groupName(i) + QLatin1Char('/');
                 const QString serial = settings->value(group + QStringLiteral("strPrintSN")).toString();
@@ -800,7 +791,7 @@ void SearchConfigView::on_pushButtonAddAll_clicked()
                 if (serial.compare(row->serialNumber(), Qt::CaseInsensitive) != 0)
                     continue;
                 if (connection.compare(row->connection(), Qt::CaseInsensitive) == 0) {
-                    showMessage(1, escapedMessage(tr("Already existing printers") + row->serialNumber()));
+                    showMessage(1, CustomMsgBoxDlg::plainText(tr("Already existing printers") + row->serialNumber()));
                     break;
                 }
                 if (showMessage(2, tr("Already exist, update or not?")) == 1)
