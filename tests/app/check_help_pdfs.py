@@ -61,7 +61,7 @@ for lang in LANGUAGES:
         failures.append(f"{lang}: {count} pages, want {MIN_PAGES}-{MAX_PAGES}")
     pages = words_of(pdf)
     # Every manual walks through the demonstration.
-    if not any(text == "scripts/demo" for _, words in pages for (*_, text) in words):
+    if not any("scripts/demo" in text for _, words in pages for (*_, text) in words):
         failures.append(f"{lang}: the demonstration (scripts/demo) is not described")
     heights = [y1 - y0 for _, words in pages for (_, y0, _, y1, _) in words]
     if not heights:

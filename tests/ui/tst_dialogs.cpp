@@ -144,17 +144,24 @@ void TestDialogs::messageBoxMarkup_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("wrapped");
-    QTest::newRow("plain") << "Delete it?" << true;
-    QTest::newRow("less than, no tag") << "A < B" << true;
-    QTest::newRow("bold tag") << "<b>bold</b> text" << false;
-    QTest::newRow("upper-case tag") << "<DIV style='x'>y</DIV>" << false;
-    QTest::newRow("closing tag only") << "a </p> b" << false;
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("plain") << "Delete it?" << true << "Delete it?";
+    QTest::newRow("less than, no tag") << "A < B" << true << "A < B";
+    QTest::newRow("bold tag") << "<b>bold</b> text" << false << "bold text";
+    QTest::newRow("upper-case tag") << "<DIV style='x'>y</DIV>" << false << "y";
+    QTest::newRow("closing tag only") << "a </p> b" << false << "a b";
+    // A service's or printer's text that looks like mark-up, passed as plain text.
+    QTest::newRow("outside text") << CustomMsgBoxDlg::plainText("refused: <b>X</b> & Y") << false
+                                  << "refused: <b>X</b> & Y";
 }
 
+// What the box shows, and what a screen reader reads of it: the message,
+// without its mark-up.
 void TestDialogs::messageBoxMarkup()
 {
     QFETCH(QString, text);
     QFETCH(bool, wrapped);
+    QFETCH(QString, spoken);
     CustomMsgBoxDlg box(nullptr, 1, text);
     if (wrapped) {
         QVERIFY(box.contentText().startsWith("<p style='color:#272727; font-size:14px;"));
@@ -162,6 +169,15 @@ void TestDialogs::messageBoxMarkup()
     } else {
         QCOMPARE(box.contentText(), text);
     }
+    box.show();
+    QLabel* message = nullptr;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.contentText())
+            message = label;
+    }
+    QVERIFY(message);
+    QCOMPARE(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name), spoken);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description), spoken);
 }
 
 void TestDialogs::viewerShowsChosenDocument()
