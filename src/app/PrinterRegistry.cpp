@@ -245,23 +245,35 @@ bool PrinterRegistry::writeStatus(QSettings& settings, int group, const PRINT_IN
 
 std::optional<bool> PrinterRegistry::GetPrintStatusForUpgrade(const PRINT_INFORMATION& info)
 {
-    std::optional<bool> result;
+    const QHash<QString, bool> results = applyUpgradeStatusRecords({info});
+    const auto found = results.constFind(info.strSNNumber);
+    return found == results.constEnd() ? std::nullopt : std::optional<bool>(found.value());
+}
+
+QHash<QString, bool> PrinterRegistry::applyUpgradeStatusRecords(const QVector<PRINT_INFORMATION>& records)
+{
+    QHash<QString, bool> results;
     write([&](QSettings& settings) {
-        const int group = findGroup(settings, info.strSNNumber);
-        if (group == 0)
-            return false;
-        qDebug() << "GetPrintStatusForUpgrade sn:" << info.strSNNumber;
-        const QString key = groupName(group) + "/";
-        const bool sameVersion =
-            compareVersion(settings.value(key + "latestVersion").toString(), info.strPrintVersion) == 0;
-        if (info.iCanUpgrade == 4)
-            return false;
-        result = sameVersion;
-        if (sameVersion)
-            settings.setValue(key + "strPrintVersion", info.strPrintVersion);
-        return sameVersion;
+        bool changed = false;
+        for (const PRINT_INFORMATION& info : records) {
+            const int group = findGroup(settings, info.strSNNumber);
+            if (group == 0)
+                continue;
+            qDebug() << "GetPrintStatusForUpgrade sn:" << info.strSNNumber;
+            const QString key = groupName(group) + "/";
+            if (info.iCanUpgrade == 4)
+                continue;
+            const bool sameVersion =
+                compareVersion(settings.value(key + "latestVersion").toString(), info.strPrintVersion) == 0;
+            results.insert(info.strSNNumber, sameVersion);
+            if (sameVersion) {
+                settings.setValue(key + "strPrintVersion", info.strPrintVersion);
+                changed = true;
+            }
+        }
+        return changed;
     });
-    return result;
+    return results;
 }
 
 void PrinterRegistry::AddUpgradeState(const QString& serialNumber, const QString& state)

@@ -2,6 +2,7 @@
 
 #include "PrintInformation.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -48,6 +49,9 @@ public:
     // After an upgrade: whether the printer came back with the newest version;
     // nothing while it still reports itself busy.
     std::optional<bool> GetPrintStatusForUpgrade(const PRINT_INFORMATION& info);
+    // The same for a burst of records in one open and close of the file: the
+    // result by serial number, for the printers that could be judged.
+    QHash<QString, bool> applyUpgradeStatusRecords(const QVector<PRINT_INFORMATION>& records);
 
     void AddUpgradeState(const QString& serialNumber, const QString& state);
     void set_UpgradeState_SLOT(const QString& serialNumber, const QString& key, int value);

@@ -43,6 +43,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 const int kColumnWidths[PrinterTablePresenter::ColumnCount] = {44, 50, 150, 186, 140, 100, 100, 150};
 const int kTablePage = 0;
@@ -96,6 +98,10 @@ mainView::mainView(QWidget* parent)
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(kRefreshDelayMs);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] { updateTable(); });
+    m_upgradeRecordsTimer = new QTimer(this);
+    m_upgradeRecordsTimer->setSingleShot(true);
+    m_upgradeRecordsTimer->setInterval(0);
+    connect(m_upgradeRecordsTimer, &QTimer::timeout, this, &mainView::storeUpgradeRecords);
 
     LanguageInstaller::installLanguage(m_translator);
     resize(1000, 600);
@@ -861,10 +867,21 @@ void mainView::set_ProgressBarPercentInit_Function()
 
 void mainView::GetPrintStatusForUpgrade(PRINT_INFORMATION info)
 {
-    const std::optional<bool> upgraded = m_registry.GetPrintStatusForUpgrade(info);
-    if (upgraded) {
-        m_upgradeResults.insert(info.strSNNumber, *upgraded);
-        m_upgradeSession->setResult(info.strSNNumber, *upgraded);
+    // Printers of a batch come back together and report one by one: their
+    // records are stored together at the next turn of the event loop, not in
+    // one print.ini rewrite each while the window waits.
+    m_pendingUpgradeRecords.append(info);
+    if (!m_upgradeRecordsTimer->isActive())
+        m_upgradeRecordsTimer->start();
+}
+
+void mainView::storeUpgradeRecords()
+{
+    const QVector<PRINT_INFORMATION> records = std::exchange(m_pendingUpgradeRecords, {});
+    const QHash<QString, bool> results = m_registry.applyUpgradeStatusRecords(records);
+    for (auto result = results.cbegin(); result != results.cend(); ++result) {
+        m_upgradeResults.insert(result.key(), result.value());
+        m_upgradeSession->setResult(result.key(), result.value());
     }
     scheduleTableRefresh();
 }

@@ -117,6 +117,7 @@ private:
     void onTableItemChanged(QTableWidgetItem* item);
     // Status reports come in bursts; the table follows once per burst.
     void scheduleTableRefresh();
+    void storeUpgradeRecords();
 
     PrinterRegistry m_registry;
     PrinterTableSource m_tableSource;
@@ -138,6 +139,8 @@ private:
     DimmingMask* m_mask = nullptr;
     QPointer<SearchConfigView> m_searchView;
     QTimer* m_refreshTimer = nullptr;
+    QVector<PRINT_INFORMATION> m_pendingUpgradeRecords;
+    QTimer* m_upgradeRecordsTimer = nullptr;
     QPushButton* m_searchButton = nullptr;
     QPushButton* m_fwCheckButton = nullptr;
     QPushButton* m_helpButton = nullptr;

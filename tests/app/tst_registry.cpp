@@ -63,6 +63,7 @@ private slots:
     void statusBatchAppliesEveryKnownPrinter();
     void resultCollection_data();
     void resultCollection();
+    void resultCollectionOfABurst();
     void failureCount_data();
     void failureCount();
     void senderExitCodes_data();
@@ -333,6 +334,32 @@ void TestRegistry::resultCollection()
     if (result)
         QCOMPARE(*result, expected == 1);
     QCOMPARE(ini.text("PRINT_3/strPrintVersion"), storedVersion);
+}
+
+// Printers of a batch report together: every one judged in one rewrite, a
+// busy one and an unknown one left out.
+void TestRegistry::resultCollectionOfABurst()
+{
+    RegistryFixture ini;
+    ini.write(kThreePrinters + "latestVersion=1.2.0\nstrPrintVersion=1.0\n");
+    {
+        QSettings settings(ini.iniPath(), QSettings::IniFormat);
+        settings.setValue("PRINT_1/latestVersion", "2.0");
+        settings.setValue("PRINT_2/latestVersion", "2.0");
+    }
+    PrinterRegistry registry(ini.iniPath());
+    auto record = [](const QString& serial, const QString& version, int canUpgrade) {
+        PRINT_INFORMATION info;
+        info.strSNNumber = serial;
+        info.strPrintVersion = version;
+        info.iCanUpgrade = canUpgrade;
+        return info;
+    };
+    const QHash<QString, bool> results = registry.applyUpgradeStatusRecords(
+        {record("SN1", "2.0.0", 1), record("ABC", "1.5", 1), record("SN3", "1.2", 4), record("NOPE", "2.0", 1)});
+    QCOMPARE(results, (QHash<QString, bool>{{"SN1", true}, {"ABC", false}}));
+    QCOMPARE(ini.text("PRINT_1/strPrintVersion"), QString("2.0.0"));
+    QCOMPARE(ini.text("PRINT_3/strPrintVersion"), QString("1.0"));
 }
 
 void TestRegistry::failureCount_data()

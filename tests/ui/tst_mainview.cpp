@@ -364,10 +364,13 @@ void TestMainView::resultCollectionFillsResultMap()
     b.strPrintVersion = "1.0";
     PRINT_INFORMATION busy = b;
     busy.iCanUpgrade = 4;
+    // Stored together at the next turn of the event loop.
     view.GetPrintStatusForUpgrade(busy);
+    QTest::qWait(50);
     QVERIFY(view.upgradeResults().isEmpty());
     view.GetPrintStatusForUpgrade(a);
     view.GetPrintStatusForUpgrade(b);
+    QTRY_COMPARE(view.upgradeResults().size(), 2);
     QCOMPARE(view.upgradeResults().value("A"), true);
     QCOMPARE(view.upgradeResults().value("B", true), false);
 }
