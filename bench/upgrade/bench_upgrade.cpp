@@ -6,6 +6,7 @@
 // - the longest gap between two turns of the event loop during the batch
 //   (target under 100 ms).
 // Usage: bench_upgrade [threadCount]   (default: "MaxSenders" rules)
+#include "BatchBench.h"
 #include "PrinterRegistry.h"
 #include "SenderTestBed.h"
 #include "UpgradeScheduler.h"
@@ -53,43 +54,16 @@ int printersBack(const QString& stateFile)
     return back;
 }
 
-// Runs the event loop until `done` or the limit; false on the limit.
-bool waitFor(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir stateDir;
-    const QString config = stateDir.filePath("printers.json");
-    writeFile(config,
-              QJsonDocument(
-                  QJsonObject{{"generate", QJsonObject{{"firstAddress", addressOf(1)},
-                                                       {"count", kPrinters + 1},
-                                                       {"serialPrefix", "BENCH"},
-                                                       {"serialDigits", 5},
-                                                       {"printer", QJsonObject{{"restartSeconds", kRestartSeconds}}}}}})
-                  .toJson());
     QProcess simulator;
-    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    simulator.start(PRINTER_SIM, {"--config", config, "--state-dir", stateDir.path()});
-    if (!simulator.waitForStarted() || !simulator.waitForReadyRead(20000) ||
-        !simulator.readLine().startsWith("printer-sim: ready")) {
-        std::fprintf(stderr, "printer-sim did not start\n");
+    if (!BatchBench::startPrinters(simulator, stateDir.path(), addressOf(1), kPrinters + 1, "BENCH",
+                                   QJsonObject{{"restartSeconds", kRestartSeconds}}))
         return 1;
-    }
     const QString stateFile = stateDir.filePath("state.json");
 
     AppFolder folder;
@@ -144,8 +118,8 @@ int main(int argc, char** argv)
     heartbeat.start();
     scheduler.enqueue(queue);
     scheduler.start();
-    const bool allBack =
-        waitFor([&] { return scheduler.isIdle() && printersBack(stateFile) - spareBack >= kPrinters; }, 1800000);
+    const bool allBack = BatchBench::waitFor(
+        [&] { return scheduler.isIdle() && printersBack(stateFile) - spareBack >= kPrinters; }, 1800000);
     const double wallSeconds = clock.elapsed() / 1000.0;
     heartbeat.stop();
 

@@ -7,6 +7,7 @@
 // and the wall time until the dialog closes with every printer upgraded.
 // Usage: bench_upgradewindow [threadCount]   (default: "MaxSenders" rules)
 #include "AppConfig.h"
+#include "BatchBench.h"
 #include "CustomMsgBoxDlg.h"
 #include "SenderTestBed.h"
 #include "SupportedModelFixture.h"
@@ -45,21 +46,6 @@ QString addressOf(int n)
     return QStringLiteral("127.166.0.%1").arg(n);
 }
 
-// Runs the event loop until `done` or the limit; false on the limit.
-bool waitFor(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 int printersInState(const QString& iniPath, int state)
 {
     QSettings ini(iniPath, QSettings::IniFormat);
@@ -76,25 +62,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     addSimulatedPrinterModel();
     QTemporaryDir stateDir;
-    const QString config = stateDir.filePath("printers.json");
-    writeFile(config, QJsonDocument(QJsonObject{{"generate", QJsonObject{{"firstAddress", addressOf(1)},
-                                                                         {"count", kPrinters},
-                                                                         {"serialPrefix", "WBENCH"},
-                                                                         {"serialDigits", 5},
-                                                                         {"printer",
-                                                                          QJsonObject{
-                                                                              {"restartSeconds", kRestartSeconds},
-                                                                              {"newVersion", kNewVersion},
-                                                                          }}}}})
-                          .toJson());
     QProcess simulator;
-    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    simulator.start(PRINTER_SIM, {"--config", config, "--state-dir", stateDir.path()});
-    if (!simulator.waitForStarted() || !simulator.waitForReadyRead(20000) ||
-        !simulator.readLine().startsWith("printer-sim: ready")) {
-        std::fprintf(stderr, "printer-sim did not start\n");
+    if (!BatchBench::startPrinters(simulator, stateDir.path(), addressOf(1), kPrinters, "WBENCH",
+                                   QJsonObject{{"restartSeconds", kRestartSeconds}, {"newVersion", kNewVersion}}))
         return 1;
-    }
 
     AppFolder folder;
     if (!folder.isValid() || !folder.setHost(hostWithPackage(imageOf(kImageBytes, 13)))) {
@@ -123,7 +94,8 @@ int main(int argc, char** argv)
     mainView window;
     window.show();
     // The printers report 1.0.0 and readiness: every one becomes upgradable.
-    if (!waitFor([&] { return printersInState(folder.iniPath(), UpgradeState::Upgradable) == kPrinters; }, 60000)) {
+    if (!BatchBench::waitFor([&] { return printersInState(folder.iniPath(), UpgradeState::Upgradable) == kPrinters; },
+                             60000)) {
         std::fprintf(stderr, "the printers did not become upgradable\n");
         return 1;
     }
@@ -149,7 +121,7 @@ int main(int argc, char** argv)
     heartbeat.start();
     upgrade->click();
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
-    const bool ended = dialog && waitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 1800000);
+    const bool ended = dialog && BatchBench::waitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 1800000);
     const double wallSeconds = clock.elapsed() / 1000.0;
     heartbeat.stop();
     const int upgraded = printersInState(folder.iniPath(), UpgradeState::LatestVersion);

@@ -107,10 +107,11 @@ public:
         // Unsigned 32-bit values (engine time, boots) may carry a leading zero.
         if (contents.size() == 5 && contents.at(0) != char(0))
             return false;
-        qint64 result = (contents[0] & 0x80) ? -1 : 0;
+        // Two's complement, built unsigned: shifting a negative value is undefined.
+        quint64 bits = (contents[0] & 0x80) ? ~quint64(0) : 0;
         for (char byte : contents)
-            result = (result << 8) | static_cast<unsigned char>(byte);
-        *value = qint32(result);
+            bits = (bits << 8) | static_cast<unsigned char>(byte);
+        *value = static_cast<qint32>(static_cast<quint32>(bits));
         return true;
     }
 

@@ -108,6 +108,40 @@ private slots:
         QVERIFY(engines.isEmpty());
     }
 
+    // Integers are two's complement of one to four bytes, or five with a
+    // leading zero: a report whose boots counter reads -1 still names its engine.
+    void decodesSignedIntegers_data()
+    {
+        QTest::addColumn<QByteArray>("boots");
+        QTest::addColumn<qint32>("expected");
+        QTest::newRow("1") << QByteArray::fromHex("020101") << 1;
+        QTest::newRow("-1") << QByteArray::fromHex("0201ff") << -1;
+        QTest::newRow("-129") << QByteArray::fromHex("0202ff7f") << -129;
+        QTest::newRow("2^31 - 1") << QByteArray::fromHex("02047fffffff") << 2147483647;
+        QTest::newRow("-2^31") << QByteArray::fromHex("020480000000") << qint32(-2147483647 - 1);
+    }
+    void decodesSignedIntegers()
+    {
+        QFETCH(QByteArray, boots);
+        QFETCH(qint32, expected);
+        const QByteArray engine = QByteArray::fromHex("8000dfe70401020304050607");
+        const QByteArray usmBody =
+            QByteArray::fromHex("040c") + engine + boots + QByteArray::fromHex("020105040004000400");
+        const QByteArray usm = QByteArray::fromHex("04") + char(usmBody.size() + 2) + QByteArray::fromHex("30") +
+                               char(usmBody.size()) + usmBody;
+        const QByteArray scoped =
+            QByteArray::fromHex("302f040c8000dfe704010203040506070400a81d020212670201000201003011300"
+                                "f060a2b060106030f01010400410101");
+        const QByteArray body = QByteArray::fromHex("020103300f02021267020300ffe3040100020103") + usm + scoped;
+        const QByteArray datagram = QByteArray::fromHex("30") + char(body.size()) + body;
+        const std::optional<SnmpEngineProbe::Report> report = SnmpEngineProbe::parseReport(datagram);
+        QVERIFY(report);
+        QCOMPARE(report->engineId, engine);
+        QCOMPARE(report->engineBoots, expected);
+        QCOMPARE(report->engineTime, 5);
+        QCOMPARE(report->messageId, 4711);
+    }
+
     // Real reports, whole and damaged: only a whole report of an SNMPv3
     // agent gives an engine ID, and nothing is read past the datagram.
     void parsesReports_data()

@@ -6,6 +6,7 @@
 #include "CustomMsgBoxDlg.h"
 #include "CustomToolTipView.h"
 #include "FWInformation.h"
+#include "FolderDialog.h"
 #include "LineEditMenuBlocker.h"
 #include "PackageWriter.h"
 #include "SupportModel.h"
@@ -164,6 +165,8 @@ private slots:
     void emptyStateWithoutPrinters();
     void helpWithoutViewerShowsDocumentPath();
     void aboutRunsOverTheMask();
+    void exportThroughTheAccessibleButton();
+    void closingTheSearchRefreshesTheTable();
 
 private:
     void writeIni(const QByteArray& text);
@@ -900,6 +903,51 @@ void TestMainView::aboutRunsOverTheMask()
     QVERIFY(maskShown);
     QCOMPARE(frameSize, QSize(420, 350));
     QVERIFY(!findMask(&view)->isVisible());
+}
+
+// As a screen reader user exports: tick a row with Space, press the button
+// named "Export" through its action, answer the folder question.
+void TestMainView::exportThroughTheAccessibleButton()
+{
+    writeIni(notDetected(3));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    tickRowByKeyboard(tableOf(&view), 1);
+    QTemporaryDir out;
+    FolderDialog::answerNextWith(out.path());
+    BoxAnswerer answerer;
+    QPushButton* exportButton = buttonNamed(&view, "Export");
+    QVERIFY(exportButton && exportButton->isEnabled());
+    QAccessible::queryAccessibleInterface(exportButton)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(answerer.texts(), QStringList({"Export succeeded"}));
+    const QStringList workbooks = QDir(out.path()).entryList({"*.xlsx"}, QDir::Files);
+    QCOMPARE(workbooks.size(), 1);
+    QFile workbook(out.filePath(workbooks.first()));
+    QVERIFY(workbook.open(QIODevice::ReadOnly));
+    QCOMPARE(workbook.read(2), QByteArray("PK")); // a zip container, as every workbook
+}
+
+// Status polling pauses while the search view is open; closing it shows what
+// print.ini holds now, without waiting for the next report.
+void TestMainView::closingTheSearchRefreshesTheTable()
+{
+    writeIni(notDetected(1));
+    mainView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(columnTexts(&view, 5), QStringList({"1.0"}));
+    QTest::mouseClick(buttonOf(&view, "pbSearch"), Qt::LeftButton);
+    QWidget* search = QApplication::activeModalWidget();
+    QVERIFY(search);
+    // A value stored meanwhile (the sender and the check worker write print.ini too).
+    writeIni(printers({"strPrintVersion=1.7\nlatestVersion=4\nstrUpgradeState=4\n"}));
+    QPushButton* close = buttonNamed(search, "Close");
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(columnTexts(&view, 5), QStringList({"1.7"}));
 }
 
 QTEST_MAIN(TestMainView)
