@@ -1,5 +1,5 @@
 // The demo's road through the real main window, as a user takes it: the
-// demo fleet of printer-sim (moved to 127.170.0.x), its USB printers under
+// demo fleet of printer-sim on the demo's addresses, its USB printers under
 // usb-printer-sim and the upgrade service of service-sim. Search a range and
 // USB, add, tick, detect, upgrade, watch the failures. The steps run in order
 // and share the window.
@@ -145,7 +145,6 @@ void DemoRoadTest::initTestCase()
     QJsonArray printers;
     for (const QJsonValue& value : fleet.value("printers").toArray()) {
         QJsonObject printer = value.toObject();
-        printer.insert("address", printer.value("address").toString().replace("127.200.", "127.170."));
         printer.remove("restartSeconds");
         printers.append(printer);
     }
@@ -177,7 +176,7 @@ void DemoRoadTest::initTestCase()
     }
     const QByteArray preload = qgetenv("LD_PRELOAD");
     qunsetenv("LD_PRELOAD");
-    const bool serviceStarted = m_service->start("127.170.1.1:0", catalogue);
+    const bool serviceStarted = m_service->start("127.200.1.1:0", catalogue);
     qputenv("LD_PRELOAD", preload);
     QVERIFY(serviceStarted);
 
@@ -273,8 +272,8 @@ void DemoRoadTest::searchRangeAndAdd()
     openSearch();
     auto* view = m_view->findChild<SearchConfigView*>();
     QTest::mouseClick(control<QRadioButton>(view, "radioButton_AddressRange"), Qt::LeftButton);
-    typeAddress(view, kStartParts, "127.170.0.1");
-    typeAddress(view, kEndParts, "127.170.0.12");
+    typeAddress(view, kStartParts, "127.200.0.1");
+    typeAddress(view, kEndParts, "127.200.0.12");
     // Every SNMP version, each with the defaults the demo writes; short waits.
     for (const char* name : {"checkBox_Snmpv2", "checkBox_Snmpv3"}) {
         auto* box = control<QAbstractButton>(view, name);
@@ -303,7 +302,7 @@ void DemoRoadTest::searchRangeAndAdd()
     // Status polling reads each printer's version with the settings it answered to.
     QTRY_COMPARE_WITH_TIMEOUT(iniValues("strPrintVersion").value("DEMO-NET-04"), QString("1.0.0"), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(iniValues("strPrintVersion").value("DEMO-NET-09"), QString("0.9.8"), 30000);
-    QCOMPARE(iniValues("strPrintConnect").value("DEMO-NET-10"), QString("127.170.0.10"));
+    QCOMPARE(iniValues("strPrintConnect").value("DEMO-NET-10"), QString("127.200.0.10"));
 }
 
 void DemoRoadTest::searchUsbAndAdd()
