@@ -163,66 +163,73 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
 int ParseFW::copyAndHash(QFile& file)
 {
     // The file may be rewritten or cut at any time: what is hashed is a
-    // private copy, and only that copy is ever sent.
+    // private copy, read back from the copy itself, and only that copy is
+    // ever sent.
     const qint64 expected = file.size();
-    const bool toPrivateFile = m_privateCopy->create(QDir::tempPath());
-    if (toPrivateFile)
-        m_privateCopy->reserve(expected);
-    else
-        qDebug() << "the firmware file is copied into memory instead";
-    Md5Stream md5;
-    // Three buffers in turn: while one chunk is hashed, the next is read and
-    // the one before is written to the private copy, so that the copy costs
-    // about the hashing alone.
-    QByteArray storage(int(3 * kChunkSize), Qt::Uninitialized);
-    const auto bufferFor = [&storage](qint64 chunk) { return storage.data() + (chunk % 3) * kChunkSize; };
-    // Two threads kept for the whole copy: starting one per chunk would cost
-    // the hashing thread more than the reading does. Declared after the
-    // buffers: the pool waits for its jobs before the buffers go.
-    QThreadPool helpers;
-    helpers.setMaxThreadCount(2);
-    helpers.setExpiryTimeout(-1);
-    std::future<qint64> pendingRead;
-    std::future<bool> pendingWrite;
-    const auto writeDone = [&pendingWrite] { return !pendingWrite.valid() || pendingWrite.get(); };
-    const auto readChunk = [&](char* buffer) {
-        pendingRead = runOn(helpers, [&file, buffer] { return file.read(buffer, kChunkSize); });
-    };
     qint64 total = 0;
-    readChunk(bufferFor(0));
-    for (qint64 chunk = 0;; ++chunk) {
-        char* const buffer = bufferFor(chunk);
-        const qint64 got = pendingRead.get();
-        if (got < 0) {
-            qCritical() << "Failed to read file:" << file.fileName() << file.errorString();
+    Md5Stream md5;
+    if (m_privateCopy->create(QDir::tempPath())) {
+        m_privateCopy->reserve(expected);
+        if (!copyPrivatelyAndHash(file, &md5))
             return -8;
-        }
-        if (got == 0)
-            break;
-        // The buffer after this one last held the chunk whose write has
-        // been waited for before the previous write began.
-        readChunk(bufferFor(chunk + 1));
-        md5.addData(buffer, got);
-        if (toPrivateFile) {
-            if (!writeDone())
+        total = m_privateCopy->size();
+    } else {
+        qDebug() << "the firmware file is copied into memory instead";
+        QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = file.read(buffer.data(), kChunkSize);
+            if (got < 0) {
+                qCritical() << "Failed to read file:" << file.fileName() << file.errorString();
                 return -8;
-            PrivateImageFile* copy = m_privateCopy.get();
-            pendingWrite = runOn(helpers, [copy, buffer, got] { return copy->append(buffer, got); });
-        } else {
+            }
+            if (got == 0)
+                break;
             if (total + got >= std::numeric_limits<int>::max()) {
                 qDebug() << "Memory not enough";
                 return -8;
             }
-            m_image.append(buffer, int(got));
+            md5.addData(buffer.constData(), got);
+            m_image.append(buffer.constData(), int(got));
+            total += got;
         }
-        total += got;
     }
-    if (!writeDone())
-        return -8;
     m_downloadedImageMd5 = md5.hexResult();
     if (total != expected)
         qWarning() << "File size changed during reading. Expected:" << expected << "Actual:" << total;
     file.close();
     qDebug() << "Read" << total << "bytes";
     return 0;
+}
+
+bool ParseFW::copyPrivatelyAndHash(QFile& file, Md5Stream* md5)
+{
+    // The system copies the next piece while this thread hashes the one
+    // before it, so the copy costs about the hashing alone.
+    QThreadPool copier;
+    copier.setMaxThreadCount(1);
+    copier.setExpiryTimeout(-1);
+    PrivateImageFile* copy = m_privateCopy.get();
+    QFile* source = &file;
+    const auto copyNext = [&copier, copy, source] {
+        return runOn(copier, [copy, source] { return copy->appendFrom(*source, kChunkSize); });
+    };
+    QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
+    std::future<qint64> pendingCopy = copyNext();
+    qint64 hashed = 0;
+    for (;;) {
+        const qint64 got = pendingCopy.get();
+        if (got < 0) {
+            qCritical() << "Failed to copy file:" << file.fileName();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        pendingCopy = copyNext();
+        if (!copy->readAt(hashed, buffer.data(), got)) {
+            pendingCopy.wait();
+            return false;
+        }
+        md5->addData(buffer.constData(), got);
+        hashed += got;
+    }
 }

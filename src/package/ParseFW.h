@@ -9,6 +9,7 @@
 #include <memory>
 
 class QFile;
+class Md5Stream;
 class PrivateImageFile;
 
 // The sender's firmware reader: the image comes from the package
@@ -46,6 +47,7 @@ public:
 private:
     int readDownloadedFile(const QString& serialNumber);
     int copyAndHash(QFile& file);
+    bool copyPrivatelyAndHash(QFile& file, Md5Stream* md5);
 
     QString m_appDir;
     QByteArray m_image;

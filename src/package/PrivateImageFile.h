@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+
+class QFile;
 #include <QtGlobal>
 
 // A temporary file that no other process can name or change: the private
-// copy of a firmware image, written while it is hashed and sent from there.
+// copy of a firmware image, hashed as it stands and sent from there.
 // It disappears with this object. One file per platform.
 class PrivateImageFile
 {
@@ -19,8 +21,15 @@ public:
     // Sets aside room for about this many bytes, which makes the writes
     // cheaper; the file's size stays what was written.
     void reserve(qint64 length);
-    // False (with a log line) when the bytes cannot all be written.
-    bool append(const char* data, qint64 length);
+    // Copies up to maxLength bytes of the open file `source`, from where it
+    // stands, to the end of this one; inside the system where it can (the
+    // writes from a buffer of ours cost several times as much there).
+    // Returns the bytes copied, 0 at the end of the source, -1 (with a log
+    // line) on an error.
+    qint64 appendFrom(QFile& source, qint64 maxLength);
+    // Reads back length bytes at offset; false (with a log line) when they
+    // cannot all be read.
+    bool readAt(qint64 offset, char* data, qint64 length) const;
     qint64 size() const { return m_size; }
     // For sending: the open file.
     qintptr handle() const { return m_handle; }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 PrivateImageFile::~PrivateImageFile()
@@ -46,19 +47,35 @@ void PrivateImageFile::reserve(qint64 length)
         ::fallocate(int(m_handle), FALLOC_FL_KEEP_SIZE, 0, off_t(length));
 }
 
-bool PrivateImageFile::append(const char* data, qint64 length)
+qint64 PrivateImageFile::appendFrom(QFile& source, qint64 maxLength)
+{
+    for (;;) {
+        // From the source's own position; the copy's file offset moves on by itself.
+        const ssize_t copied = ::sendfile(int(m_handle), source.handle(), nullptr, size_t(maxLength));
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0) {
+            qDebug() << "private image file not written:" << std::strerror(errno);
+            return -1;
+        }
+        m_size += copied;
+        return copied;
+    }
+}
+
+bool PrivateImageFile::readAt(qint64 offset, char* data, qint64 length) const
 {
     while (length > 0) {
-        const ssize_t written = ::write(int(m_handle), data, size_t(length));
-        if (written < 0 && errno == EINTR)
+        const ssize_t got = ::pread(int(m_handle), data, size_t(length), off_t(offset));
+        if (got < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            qDebug() << "private image file not written:" << std::strerror(written < 0 ? errno : ENOSPC);
+        if (got <= 0) {
+            qDebug() << "private image file not read back:" << (got < 0 ? std::strerror(errno) : "too short");
             return false;
         }
-        data += written;
-        length -= written;
-        m_size += written;
+        data += got;
+        offset += got;
+        length -= got;
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #include "PrivateImageFile.h"
 
+#include <QByteArray>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 
 #include <windows.h>
@@ -38,18 +40,50 @@ void PrivateImageFile::reserve(qint64 length)
     SetFileInformationByHandle(HANDLE(m_handle), FileAllocationInfo, &allocation, sizeof allocation);
 }
 
-bool PrivateImageFile::append(const char* data, qint64 length)
+qint64 PrivateImageFile::appendFrom(QFile& source, qint64 maxLength)
 {
-    while (length > 0) {
+    // No copy inside the system for two plain handles: through a buffer.
+    QByteArray buffer(int(qMin<qint64>(maxLength, 1 << 20)), Qt::Uninitialized);
+    const qint64 got = source.read(buffer.data(), buffer.size());
+    if (got < 0) {
+        qDebug() << "firmware file not read:" << source.errorString();
+        return -1;
+    }
+    const char* data = buffer.constData();
+    qint64 end = m_size;
+    for (DWORD left = DWORD(got); left > 0;) {
+        // At the end by offset: reading back moves the handle's own position.
+        OVERLAPPED at{};
+        at.Offset = DWORD(end & 0xffffffff);
+        at.OffsetHigh = DWORD(end >> 32);
         DWORD written = 0;
-        const DWORD piece = DWORD(qMin<qint64>(length, 1 << 30));
-        if (!WriteFile(HANDLE(m_handle), data, piece, &written, nullptr) || written == 0) {
+        if (!WriteFile(HANDLE(m_handle), data, left, &written, &at) || written == 0) {
             qDebug() << "private image file not written: error" << GetLastError();
-            return false;
+            return -1;
         }
         data += written;
-        length -= written;
-        m_size += written;
+        end += written;
+        left -= written;
+    }
+    m_size += got;
+    return got;
+}
+
+bool PrivateImageFile::readAt(qint64 offset, char* data, qint64 length) const
+{
+    while (length > 0) {
+        OVERLAPPED at{};
+        at.Offset = DWORD(offset & 0xffffffff);
+        at.OffsetHigh = DWORD(offset >> 32);
+        DWORD got = 0;
+        const DWORD piece = DWORD(qMin<qint64>(length, 1 << 30));
+        if (!ReadFile(HANDLE(m_handle), data, piece, &got, &at) || got == 0) {
+            qDebug() << "private image file not read back: error" << GetLastError();
+            return false;
+        }
+        data += got;
+        offset += got;
+        length -= got;
     }
     return true;
 }
