@@ -1,5 +1,7 @@
 #include "SelectItem.h"
 
+#include "AccessibleListChoice.h"
+
 #include <QKeyEvent>
 #include <QListView>
 #include <QStringListModel>
@@ -20,6 +22,7 @@ SelectItem::SelectItem(QWidget* parent) : QWidget(parent, Qt::Popup | Qt::Framel
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
     connect(m_list, &QListView::pressed, this, &SelectItem::on_tbTextChanged);
+    new AccessibleListChoice(m_list, [this](const QModelIndex& index) { on_tbTextChanged(index); });
     m_list->installEventFilter(this);
 }
 

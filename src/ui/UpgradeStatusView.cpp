@@ -1,5 +1,7 @@
 #include "UpgradeStatusView.h"
 
+#include "AccessibleListChoice.h"
+
 #include "UpgradeState.h"
 
 #include <QDebug>
@@ -35,6 +37,7 @@ UpgradeStatusView::UpgradeStatusView(QWidget* parent) : QWidget(parent, Qt::Popu
     layout->addWidget(m_list);
     setFixedSize(kRowWidth + 2, kRowHeight * (kStates + 1) + 2);
     connect(m_list, &QListWidget::clicked, this, &UpgradeStatusView::on_listWidget_clicked);
+    new AccessibleListChoice(m_list, [this](const QModelIndex& index) { on_listWidget_clicked(index); });
     installEventFilter(this);
     m_list->installEventFilter(this);
 }

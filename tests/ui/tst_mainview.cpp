@@ -14,6 +14,7 @@
 #include "WhenModalShown.h"
 #include "mainView.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -122,6 +123,36 @@ void chooseFilterByKeyboard(QWidget* view, const QString& entry)
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(filter->text(), entry);
+}
+
+// Chooses an entry of a pop-up list as a screen reader does: the press
+// action of the button named `button`, then the action of the list item
+// named `entry` (which only selects it).
+void chooseThroughAccessibility(QWidget* view, const QString& button, const QString& entry)
+{
+    QPushButton* opener = buttonNamed(view, button);
+    QVERIFY(opener);
+    QAccessible::queryAccessibleInterface(opener)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    // The press is an animated click: the list opens a moment later.
+    QAbstractItemView* list = nullptr;
+    const auto findList = [&] {
+        for (QAbstractItemView* candidate : view->findChildren<QAbstractItemView*>()) {
+            if (candidate->isVisible() && candidate->accessibleName() == button)
+                list = candidate;
+        }
+        return list != nullptr;
+    };
+    QTRY_VERIFY(findList());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* item = nullptr;
+    for (int i = 0; i < face->childCount(); ++i) {
+        if (face->child(i)->text(QAccessible::Name) == entry)
+            item = face->child(i);
+    }
+    QVERIFY(item && item->actionInterface());
+    item->actionInterface()->doAction(item->actionInterface()->actionNames().first());
+    QTRY_VERIFY(!list->isVisible());
 }
 
 ino_t inodeOf(const QString& path)
@@ -461,6 +492,12 @@ void TestMainView::perPageChoiceStartsAtPageOne()
     QCOMPARE(perPage->text(), QString("10"));
     QCOMPARE(labelText(&view, "labelPage"), QString("1/2"));
     QCOMPARE(tableOf(&view)->rowCount(), 10);
+
+    // The same choice through the accessibility interface.
+    chooseThroughAccessibility(&view, "Per page", "25");
+    QCOMPARE(perPage->text(), QString("25"));
+    QCOMPARE(labelText(&view, "labelPage"), QString("1/1"));
+    QCOMPARE(tableOf(&view)->rowCount(), 12);
 }
 
 void TestMainView::filterShowsOnlyChosenState()
@@ -510,6 +547,11 @@ void TestMainView::filterShowsOnlyChosenState()
     chooseFilterByKeyboard(&view, "Waiting for restart");
     QCOMPARE(columnTexts(&view, 4), QStringList({"SN7"}));
     QCOMPARE(columnTexts(&view, 7), QStringList({"Waiting for restart"}));
+
+    // And through the accessibility interface.
+    chooseThroughAccessibility(&view, "Upgrade status filter", "Latest version");
+    QCOMPARE(columnTexts(&view, 4), QStringList({"SN2", "SN5"}));
+    QCOMPARE(filter->text(), QString("Latest version"));
 }
 
 void TestMainView::refreshReevaluatesStatesAndWritesThemBackOnce()
