@@ -30,6 +30,32 @@ inline bool waitFor(const std::function<bool()>& done, int limitMs)
     return true;
 }
 
+// The longest gap between two turns of the event loop while it runs: a
+// timer 5 ms apart, each turn later than that is a stall.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_heartbeat.setInterval(kPeriodMs);
+        QObject::connect(&m_heartbeat, &QTimer::timeout,
+                         [this] { m_longestMs = qMax(m_longestMs, m_sinceTurn.restart() - kPeriodMs); });
+    }
+    void start()
+    {
+        m_sinceTurn.start();
+        m_heartbeat.start();
+    }
+    void stop() { m_heartbeat.stop(); }
+    qint64 longestMs() const { return m_longestMs; }
+
+private:
+    static constexpr int kPeriodMs = 5;
+    QTimer m_heartbeat;
+    QElapsedTimer m_sinceTurn;
+    qint64 m_longestMs = 0;
+};
+
 // Starts printer-sim with `count` printers from `firstAddress` on, serial
 // numbers <prefix><5 digits>; false when it does not come up.
 inline bool startPrinters(QProcess& simulator, const QString& stateDir, const QString& firstAddress, int count,

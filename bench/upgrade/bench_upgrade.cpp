@@ -13,12 +13,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -101,27 +99,20 @@ int main(int argc, char** argv)
     QObject::connect(&scheduler, &UpgradeScheduler::senderFinished, &app,
                      [&failures](const QString&, const QString&, int code) { failures += code != 0; });
 
-    // The event loop's turns, 5 ms apart when nothing holds it up.
-    qint64 longestStallMs = 0;
-    QElapsedTimer sinceTurn;
-    QTimer heartbeat;
-    heartbeat.setInterval(5);
-    QObject::connect(&heartbeat, &QTimer::timeout, &app,
-                     [&] { longestStallMs = qMax(longestStallMs, sinceTurn.restart() - 5); });
+    BatchBench::StallWatch stalls;
 
     QMap<QString, QString> queue;
     for (int n = 1; n <= kPrinters; ++n)
         queue.insert(serialOf(n), addressOf(n));
     const int spareBack = printersBack(stateFile);
     clock.restart();
-    sinceTurn.start();
-    heartbeat.start();
+    stalls.start();
     scheduler.enqueue(queue);
     scheduler.start();
     const bool allBack = BatchBench::waitFor(
         [&] { return scheduler.isIdle() && printersBack(stateFile) - spareBack >= kPrinters; }, 1800000);
     const double wallSeconds = clock.elapsed() / 1000.0;
-    heartbeat.stop();
+    stalls.stop();
 
     const int threads = scheduler.threadCount();
     const double ideal = std::ceil(double(kPrinters) / threads) * (transferSeconds + kRestartSeconds);
@@ -133,8 +124,8 @@ int main(int argc, char** argv)
     std::printf("ideal                %.2f s = ceil(%d / %d) x (%.2f + %d)\n", ideal, kPrinters, threads,
                 transferSeconds, kRestartSeconds);
     std::printf("wall / ideal         %.2f\n", wallSeconds / ideal);
-    std::printf("longest event-loop stall %lld ms (target < 100 ms): %s\n", longestStallMs,
-                longestStallMs < 100 ? "met" : "NOT met");
+    std::printf("longest event-loop stall %lld ms (target < 100 ms): %s\n", stalls.longestMs(),
+                stalls.longestMs() < 100 ? "met" : "NOT met");
     std::printf("longest result store in print.ini %lld ms\n", longestStoreMs);
     simulator.terminate();
     simulator.waitForFinished();

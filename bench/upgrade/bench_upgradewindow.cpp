@@ -16,17 +16,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
 using namespace SenderTest;
 
@@ -106,32 +102,25 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The GUI thread's turns, 5 ms apart when nothing holds it up.
-    qint64 longestStallMs = 0;
-    QElapsedTimer sinceTurn;
-    QTimer heartbeat;
-    heartbeat.setInterval(5);
-    QObject::connect(&heartbeat, &QTimer::timeout, &app,
-                     [&] { longestStallMs = qMax(longestStallMs, sinceTurn.restart() - 5); });
+    BatchBench::StallWatch stalls;
 
     CustomMsgBoxDlg::answerNext(1); // the precautions
     QElapsedTimer clock;
     clock.start();
-    sinceTurn.start();
-    heartbeat.start();
+    stalls.start();
     upgrade->click();
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
     const bool ended = dialog && BatchBench::waitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 1800000);
     const double wallSeconds = clock.elapsed() / 1000.0;
-    heartbeat.stop();
+    stalls.stop();
     const int upgraded = printersInState(folder.iniPath(), UpgradeState::LatestVersion);
 
     std::printf("printers %d, image %d MiB, restart %d s, from the window\n", kPrinters, kImageBytes >> 20,
                 kRestartSeconds);
     std::printf("batch wall time until the dialog closed  %.2f s (dialog ended: %s, printers upgraded: %d of %d)\n",
                 wallSeconds, ended ? "yes" : "no", upgraded, kPrinters);
-    std::printf("longest GUI-thread stall %lld ms (target < 100 ms): %s\n", longestStallMs,
-                longestStallMs < 100 ? "met" : "NOT met");
+    std::printf("longest GUI-thread stall %lld ms (target < 100 ms): %s\n", stalls.longestMs(),
+                stalls.longestMs() < 100 ? "met" : "NOT met");
     simulator.terminate();
     simulator.waitForFinished();
     return ended && upgraded == kPrinters ? 0 : 1;

@@ -209,9 +209,8 @@ bool ParseFW::copyPrivatelyAndHash(QFile& file, Md5Stream* md5)
     copier.setMaxThreadCount(1);
     copier.setExpiryTimeout(-1);
     PrivateImageFile* copy = m_privateCopy.get();
-    QFile* source = &file;
-    const auto copyNext = [&copier, copy, source] {
-        return runOn(copier, [copy, source] { return copy->appendFrom(*source, kChunkSize); });
+    const auto copyNext = [&copier, copy, &file] {
+        return runOn(copier, [copy, &file] { return copy->appendFrom(file, kChunkSize); });
     };
     QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
     std::future<qint64> pendingCopy = copyNext();

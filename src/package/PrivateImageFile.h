@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QFile;
-#include <QtGlobal>
 
 // A temporary file that no other process can name or change: the private
 // copy of a firmware image, hashed as it stands and sent from there.

@@ -98,10 +98,6 @@ mainView::mainView(QWidget* parent)
     m_refreshTimer->setSingleShot(true);
     m_refreshTimer->setInterval(kRefreshDelayMs);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] { updateTable(); });
-    m_upgradeRecordsTimer = new QTimer(this);
-    m_upgradeRecordsTimer->setSingleShot(true);
-    m_upgradeRecordsTimer->setInterval(0);
-    connect(m_upgradeRecordsTimer, &QTimer::timeout, this, &mainView::storeUpgradeRecords);
 
     LanguageInstaller::installLanguage(m_translator);
     resize(1000, 600);
@@ -870,9 +866,9 @@ void mainView::GetPrintStatusForUpgrade(PRINT_INFORMATION info)
     // Printers of a batch come back together and report one by one: their
     // records are stored together at the next turn of the event loop, not in
     // one print.ini rewrite each while the window waits.
+    if (m_pendingUpgradeRecords.isEmpty())
+        QMetaObject::invokeMethod(this, &mainView::storeUpgradeRecords, Qt::QueuedConnection);
     m_pendingUpgradeRecords.append(info);
-    if (!m_upgradeRecordsTimer->isActive())
-        m_upgradeRecordsTimer->start();
 }
 
 void mainView::storeUpgradeRecords()

@@ -140,7 +140,6 @@ private:
     QPointer<SearchConfigView> m_searchView;
     QTimer* m_refreshTimer = nullptr;
     QVector<PRINT_INFORMATION> m_pendingUpgradeRecords;
-    QTimer* m_upgradeRecordsTimer = nullptr;
     QPushButton* m_searchButton = nullptr;
     QPushButton* m_fwCheckButton = nullptr;
     QPushButton* m_helpButton = nullptr;

@@ -52,8 +52,6 @@ enum Version
 };
 
 const char* const kFixedParts[] = {"lineEdit1", "lineEdit2", "lineEdit3", "lineEdit4"};
-const char* const kStartParts[] = {"lineEdit1_2", "lineEdit2_2", "lineEdit3_2", "lineEdit4_2"};
-const char* const kEndParts[] = {"lineEdit1_3", "lineEdit2_3", "lineEdit3_3", "lineEdit4_3"};
 } // namespace
 
 class TestSearchConfigView : public QObject
@@ -106,25 +104,6 @@ private:
         if (box->isChecked() != checked)
             QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(box->isChecked(), checked);
-    }
-    static void typeSpinBox(QWidget* view, const char* name, int value)
-    {
-        auto* spin = control<QSpinBox>(view, name);
-        spin->setFocus();
-        spin->selectAll();
-        QTest::keyClicks(spin, QString::number(value));
-        QCOMPARE(spin->value(), value);
-    }
-    // Parts separated by "."; an empty part stays empty.
-    static void typeAddress(QWidget* view, const char* const names[4], const QString& dotted)
-    {
-        const QStringList parts = dotted.split('.');
-        for (int i = 0; i < 4; ++i) {
-            auto* part = control<QLineEdit>(view, names[i]);
-            part->clear();
-            if (i < parts.size() && !parts[i].isEmpty())
-                QTest::keyClicks(part, parts[i]);
-        }
     }
     // Versions and credentials of the test printers; time-out 1 s, one try.
     static void configure(QWidget* view, int versions, const DiscoveryTest::Credentials& credentials = kCredentials)

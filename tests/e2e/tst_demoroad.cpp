@@ -39,9 +39,6 @@ using namespace SenderTest;
 using namespace SearchViewTest;
 
 namespace {
-const char* const kStartParts[] = {"lineEdit1_2", "lineEdit2_2", "lineEdit3_2", "lineEdit4_2"};
-const char* const kEndParts[] = {"lineEdit1_3", "lineEdit2_3", "lineEdit3_3", "lineEdit4_3"};
-
 const QStringList kNetworkFound{"DEMO-HANGUP", "DEMO-NET-01", "DEMO-NET-02", "DEMO-NET-03",
                                 "DEMO-NET-04", "DEMO-NET-05", "DEMO-NET-06", "DEMO-NET-07",
                                 "DEMO-NET-08", "DEMO-NET-09", "DEMO-NET-10"};
@@ -60,26 +57,6 @@ QTableWidget* tableOf(QWidget* view)
 QPushButton* button(QWidget* view, const char* name)
 {
     return control<QPushButton>(view, name);
-}
-
-void typeAddress(QWidget* view, const char* const names[4], const QString& dotted)
-{
-    const QStringList parts = dotted.split('.');
-    for (int i = 0; i < 4; ++i) {
-        auto* part = control<QLineEdit>(view, names[i]);
-        part->setFocus();
-        part->selectAll();
-        QTest::keyClick(part, Qt::Key_Backspace);
-        QTest::keyClicks(part, parts.at(i));
-    }
-}
-
-void setSpinBox(QWidget* view, const char* name, int value)
-{
-    auto* spin = control<QSpinBox>(view, name);
-    spin->setFocus();
-    spin->selectAll();
-    QTest::keyClicks(spin, QString::number(value));
 }
 
 // The rows' serial numbers of a search result, found by the accessible names
@@ -112,7 +89,6 @@ private slots:
 private:
     // Serial number → value of a key of its print.ini group.
     QMap<QString, QString> iniValues(const QString& key) const;
-    QJsonArray imagesOf(const QString& serial) const;
     // Ticks every printer through the header check box, page by page.
     void tickAllPages();
     void openSearch();
@@ -229,16 +205,6 @@ QMap<QString, QString> DemoRoadTest::iniValues(const QString& key) const
     return values;
 }
 
-QJsonArray DemoRoadTest::imagesOf(const QString& serial) const
-{
-    const QByteArray json = readFile(m_printerState.filePath("state.json"));
-    for (const QJsonValue& printer : QJsonDocument::fromJson(json).object().value("printers").toArray()) {
-        if (printer.toObject().value("serial").toString() == serial)
-            return printer.toObject().value("images").toArray();
-    }
-    return {};
-}
-
 void DemoRoadTest::shoot(QWidget* widget, const QString& name)
 {
     QVERIFY(widget->grab().save(QDir(m_shotsDir).filePath(name), "PNG"));
@@ -281,8 +247,8 @@ void DemoRoadTest::searchRangeAndAdd()
             QVERIFY(accessibleAction(box, QAccessibleActionInterface::toggleAction()));
         QVERIFY(box->isChecked());
     }
-    setSpinBox(view, "spinBox_SnmpTimeout", 1);
-    setSpinBox(view, "spinBox_SnmpRetries", 0);
+    typeSpinBox(view, "spinBox_SnmpTimeout", 1);
+    typeSpinBox(view, "spinBox_SnmpRetries", 1); // the fewest the field takes
     QVERIFY(accessibleAction(control<QPushButton>(view, "pbAccept"), QAccessibleActionInterface::pressAction()));
     QTRY_VERIFY(!view->findChildren<PrintSearchDialog*>().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!view->findChild<PrintSearchDialog*>()->isVisible(), 60000);
@@ -402,7 +368,9 @@ void DemoRoadTest::upgradeWithFailures()
     QCOMPARE(accessibleName(dialog), QString("Upgrade progress"));
     shoot(dialog, "upgrade-progress.png");
     // Again once the first images have arrived, if the dialog is still up.
-    QTRY_VERIFY_WITH_TIMEOUT(!imagesOf("DEMO-NET-01").isEmpty() || !imagesOf("DEMO-NET-02").isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!printerSimImages(m_printerState.path(), "DEMO-NET-01").isEmpty() ||
+                                 !printerSimImages(m_printerState.path(), "DEMO-NET-02").isEmpty(),
+                             60000);
     if (dialog && dialog->isVisible())
         shoot(dialog, "upgrade-progress.png");
     // What the dialog shows each printer ending with, read at every change of its list.
@@ -453,13 +421,13 @@ void DemoRoadTest::upgradeWithFailures()
     // The printers hold the service's image; the one that hung up only a piece.
     const QString fullImage = sha256Of(m_firmware);
     for (const QString& serial : network) {
-        const QJsonArray images = imagesOf(serial);
+        const QJsonArray images = printerSimImages(m_printerState.path(), serial);
         QVERIFY2(!images.isEmpty(), qPrintable(serial));
         QCOMPARE(images.last().toObject().value("sha256").toString(), fullImage);
     }
-    QVERIFY(imagesOf("DEMO-NET-05").isEmpty());
-    QVERIFY(!imagesOf("DEMO-HANGUP").isEmpty());
-    for (const QJsonValue& image : imagesOf("DEMO-HANGUP"))
+    QVERIFY(printerSimImages(m_printerState.path(), "DEMO-NET-05").isEmpty());
+    QVERIFY(!printerSimImages(m_printerState.path(), "DEMO-HANGUP").isEmpty());
+    for (const QJsonValue& image : printerSimImages(m_printerState.path(), "DEMO-HANGUP"))
         QVERIFY(image.toObject().value("sha256").toString() != fullImage);
 
     // Each upgraded printer's result went back to the service as taken (9000).

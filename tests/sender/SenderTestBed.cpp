@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTextCodec>
 
@@ -40,6 +42,16 @@ bool SenderTest::writeFile(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QJsonArray SenderTest::printerSimImages(const QString& stateDir, const QString& serial)
+{
+    const QByteArray json = readFile(stateDir + QStringLiteral("/state.json"));
+    for (const QJsonValue& printer : QJsonDocument::fromJson(json).object().value("printers").toArray()) {
+        if (printer.toObject().value("serial").toString() == serial)
+            return printer.toObject().value("images").toArray();
+    }
+    return {};
 }
 
 QString SenderTest::md5Of(const QByteArray& bytes)

@@ -4,6 +4,7 @@
 // built by pkgbuilder, print.ini groups, and quillon runs.
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -19,6 +20,9 @@ QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
 QString md5Of(const QByteArray& bytes);
 QString sha256Of(const QByteArray& bytes);
+// The images printer-sim recorded for a serial number, from the state file in
+// its state folder (empty when there is none).
+QJsonArray printerSimImages(const QString& stateDir, const QString& serial);
 
 // The image as quillon decrypts it from a package: zero-padded to 8 bytes.
 QByteArray paddedImage(const QByteArray& image);

@@ -1,4 +1,5 @@
 #include "AboutDialogView.h"
+#include "AccessibleLookup.h"
 #include "AppConfig.h"
 #include "BoxAnswerer.h"
 #include "ButtonHoverHandler.h"
@@ -49,14 +50,9 @@ QPushButton* buttonOf(QWidget* view, const char* name)
 }
 
 // The button a user finds by its accessible name.
-QPushButton* buttonNamed(QWidget* window, const QString& accessibleName)
+QPushButton* buttonNamed(QWidget* window, const QString& name)
 {
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
-        if (face && face->text(QAccessible::Name) == accessibleName)
-            return button;
-    }
-    return nullptr;
+    return childNamed<QPushButton>(window, name);
 }
 
 QString labelText(QWidget* view, const char* name)

@@ -58,8 +58,6 @@ private slots:
     void settingsOfTheBatch();
 
 private:
-    QJsonArray imagesOf(const QString& serial) const;
-
     QTemporaryDir m_stateDir;
     QProcess m_simulator;
     QByteArray m_image;
@@ -85,16 +83,6 @@ void UpgradeBatchTest::cleanupTestCase()
     m_simulator.waitForFinished();
 }
 
-QJsonArray UpgradeBatchTest::imagesOf(const QString& serial) const
-{
-    const QByteArray json = readFile(m_stateDir.path() + "/state.json");
-    for (const QJsonValue& printer : QJsonDocument::fromJson(json).object().value("printers").toArray()) {
-        if (printer.toObject().value("serial").toString() == serial)
-            return printer.toObject().value("images").toArray();
-    }
-    return {};
-}
-
 void UpgradeBatchTest::tenPrintersFourSenders()
 {
     AppFolder app;
@@ -111,7 +99,7 @@ void UpgradeBatchTest::tenPrintersFourSenders()
     }
     QMap<QString, int> imagesBefore;
     for (const QString& serial : printers.keys())
-        imagesBefore.insert(serial, imagesOf(serial).size());
+        imagesBefore.insert(serial, printerSimImages(m_stateDir.path(), serial).size());
 
     PrinterRegistry registry(app.iniPath());
     UpgradeScheduler scheduler;
@@ -123,10 +111,7 @@ void UpgradeBatchTest::tenPrintersFourSenders()
     scheduler.setPollingControl([&](const QString& sn) { paused.append(sn); },
                                 [&](const QString& sn) { resumed.append(sn); });
     connect(&scheduler, &UpgradeScheduler::senderStarted, this, [&](const QString& sn) { started.append(sn); });
-    connect(&scheduler, &UpgradeScheduler::senderFinished, this,
-            [&](const QString& sn, const QString& key, int code) { registry.set_UpgradeState_SLOT(sn, key, code); });
-    bool finished = false;
-    connect(&scheduler, &UpgradeScheduler::batchFinished, this, [&] { finished = true; });
+    SchedulerWatch watch(scheduler, registry);
     // The senders as the system sees them.
     int mostAtOnce = 0;
     QTimer sampler;
@@ -137,7 +122,7 @@ void UpgradeBatchTest::tenPrintersFourSenders()
     scheduler.enqueue(printers);
     scheduler.start();
     QVERIFY(scheduler.isUpgrading());
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.finished, 90000);
     sampler.stop();
 
     QCOMPARE(started, printers.keys());
@@ -147,7 +132,7 @@ void UpgradeBatchTest::tenPrintersFourSenders()
     QVERIFY(!scheduler.isUpgrading());
     const QByteArray expected = paddedImage(m_image);
     for (const QString& serial : printers.keys()) {
-        const QJsonArray images = imagesOf(serial);
+        const QJsonArray images = printerSimImages(m_stateDir.path(), serial);
         QCOMPARE(images.size(), imagesBefore.value(serial) + 1);
         const QJsonObject image = images.last().toObject();
         QVERIFY2(image.value("complete").toBool(), qPrintable(serial));
@@ -196,7 +181,7 @@ void UpgradeBatchTest::failureEndsUpgradeFailed()
     const int healthy = app.addPrinter("127.160.1.4", "G-001", {{"strUpgradeState", UpgradeState::Upgradable}});
     if (fault == "nosender")
         QVERIFY(QFile::remove(app.quillonPath()));
-    const int healthyImages = imagesOf("G-001").size();
+    const int healthyImages = printerSimImages(m_stateDir.path(), "G-001").size();
 
     PrinterRegistry registry(app.iniPath());
     UpgradeScheduler scheduler;
@@ -218,11 +203,11 @@ void UpgradeBatchTest::failureEndsUpgradeFailed()
     QCOMPARE(storedState(app, failing), int(UpgradeState::UpgradeFailed));
     if (fault == "nosender") {
         QCOMPARE(storedState(app, healthy), int(UpgradeState::UpgradeFailed));
-        QCOMPARE(imagesOf("G-001").size(), healthyImages);
+        QCOMPARE(printerSimImages(m_stateDir.path(), "G-001").size(), healthyImages);
     } else {
         QCOMPARE(watch.codes.value("G-001", 12345), 0);
         QCOMPARE(storedState(app, healthy), int(UpgradeState::FirmwareSent));
-        QCOMPARE(imagesOf("G-001").size(), healthyImages + 1);
+        QCOMPARE(printerSimImages(m_stateDir.path(), "G-001").size(), healthyImages + 1);
     }
 }
 
@@ -239,7 +224,7 @@ void UpgradeBatchTest::cancelLetsRunningSendersFinish()
         printers.insert(serial, QStringLiteral("127.160.0.%1").arg(n));
         groups.insert(serial,
                       app.addPrinter(printers.value(serial), serial, {{"strUpgradeState", UpgradeState::Upgradable}}));
-        imagesBefore.insert(serial, imagesOf(serial).size());
+        imagesBefore.insert(serial, printerSimImages(m_stateDir.path(), serial).size());
     }
     PrinterRegistry registry(app.iniPath());
     UpgradeScheduler scheduler;
@@ -252,21 +237,18 @@ void UpgradeBatchTest::cancelLetsRunningSendersFinish()
     QStringList dropped;
     connect(&scheduler, &UpgradeScheduler::senderStarted, this, [&](const QString& sn) { started.append(sn); });
     connect(&scheduler, &UpgradeScheduler::dropped, this, [&](const QStringList& sns) { dropped += sns; });
-    connect(&scheduler, &UpgradeScheduler::senderFinished, this,
-            [&](const QString& sn, const QString& key, int c) { registry.set_UpgradeState_SLOT(sn, key, c); });
-    bool finished = false;
-    connect(&scheduler, &UpgradeScheduler::batchFinished, this, [&] { finished = true; });
+    SchedulerWatch watch(scheduler, registry);
     scheduler.enqueue(printers);
     scheduler.start();
     QCOMPARE(started, QStringList({"B-001", "B-002"}));
     cancelling = true;
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.finished, 30000);
 
     QCOMPARE(started, QStringList({"B-001", "B-002"}));
     QCOMPARE(dropped, QStringList({"B-003", "B-004", "B-005"}));
     for (const QString& serial : printers.keys()) {
         const bool ran = started.contains(serial);
-        QCOMPARE(imagesOf(serial).size(), imagesBefore.value(serial) + (ran ? 1 : 0));
+        QCOMPARE(printerSimImages(m_stateDir.path(), serial).size(), imagesBefore.value(serial) + (ran ? 1 : 0));
         QCOMPARE(storedState(app, groups.value(serial)),
                  int(ran ? UpgradeState::FirmwareSent : UpgradeState::Upgradable));
     }

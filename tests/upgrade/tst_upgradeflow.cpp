@@ -33,7 +33,6 @@ private:
     // An application folder with quillon, a host without firmware and the printers.
     std::unique_ptr<AppFolder> makeApp(const QStringList& serials);
     QList<FirmwareDownloadThread::Download> detect(const QStringList& serials);
-    QJsonArray imagesOf(const QString& serial) const;
 
     QTemporaryDir m_printerState;
     QTemporaryDir m_serviceDir;
@@ -102,16 +101,6 @@ QList<FirmwareDownloadThread::Download> UpgradeFlowTest::detect(const QStringLis
     return downloads;
 }
 
-QJsonArray UpgradeFlowTest::imagesOf(const QString& serial) const
-{
-    const QByteArray json = readFile(m_printerState.path() + "/state.json");
-    for (const QJsonValue& printer : QJsonDocument::fromJson(json).object().value("printers").toArray()) {
-        if (printer.toObject().value("serial").toString() == serial)
-            return printer.toObject().value("images").toArray();
-    }
-    return {};
-}
-
 void UpgradeFlowTest::downloadedFirmwareBatch()
 {
     const QStringList serials{"D-001", "D-002", "D-003"};
@@ -134,11 +123,11 @@ void UpgradeFlowTest::downloadedFirmwareBatch()
     QCOMPARE(unavailable.count(), 1);
     QCOMPARE(unavailable.at(0).at(0).toStringList(), QStringList({"D-003"}));
     QCOMPARE(app->value("PRINT_3/strUpgradeState").toInt(), int(UpgradeState::UpgradeFailed));
-    QVERIFY(imagesOf("D-003").isEmpty());
+    QVERIFY(printerSimImages(m_printerState.path(), "D-003").isEmpty());
     for (int group : {1, 2}) {
         QCOMPARE(app->value(QStringLiteral("PRINT_%1/strUpgradeState").arg(group)).toInt(),
                  int(UpgradeState::FirmwareSent));
-        const QJsonArray images = imagesOf(serials.at(group - 1));
+        const QJsonArray images = printerSimImages(m_printerState.path(), serials.at(group - 1));
         QCOMPARE(images.size(), 1);
         QCOMPARE(images.last().toObject().value("sha256").toString(), sha256Of(m_firmware));
     }
@@ -172,7 +161,7 @@ void UpgradeFlowTest::cancelDuringDownload()
     QVERIFY(!batch.isDownloading());
     QVERIFY(!QFile::exists(app->path() + "/" + downloads.first().fileName));
     QCOMPARE(app->value("PRINT_1/strUpgradeState").toInt(), int(UpgradeState::Upgradable));
-    QVERIFY(imagesOf("D-SLOW").isEmpty());
+    QVERIFY(printerSimImages(m_printerState.path(), "D-SLOW").isEmpty());
 }
 
 void UpgradeFlowTest::upgradablePrinters()

@@ -29,9 +29,9 @@ QStringList columnTexts(QWidget* view, int column)
 }
 
 // Presses the button of the next message box that shows this text.
-void confirmNextBox(const QString& buttonText, QString* seen)
+void confirmNextBox(const QString& buttonText)
 {
-    QTimer::singleShot(50, [buttonText, seen] {
+    QTimer::singleShot(50, [buttonText] {
         QWidget* modal = QApplication::activeModalWidget();
         QPushButton* target = nullptr;
         if (modal && modal->inherits("CustomMsgBoxDlg")) {
@@ -41,10 +41,9 @@ void confirmNextBox(const QString& buttonText, QString* seen)
             }
         }
         if (!target) {
-            confirmNextBox(buttonText, seen);
+            confirmNextBox(buttonText);
             return;
         }
-        *seen = QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Name);
         QTest::mouseClick(target, Qt::LeftButton);
     });
 }
@@ -76,8 +75,6 @@ private slots:
     void detectThenUpgradeWithDownloadedFirmware();
 
 private:
-    QJsonArray imagesOf(const QString& serial) const;
-
     QTemporaryDir m_stateDir;
     QProcess m_simulator;
     QTemporaryDir m_serviceDir;
@@ -97,16 +94,6 @@ void UpgradeWindowTest::cleanupTestCase()
 {
     m_simulator.terminate();
     m_simulator.waitForFinished();
-}
-
-QJsonArray UpgradeWindowTest::imagesOf(const QString& serial) const
-{
-    const QByteArray json = readFile(m_stateDir.path() + "/state.json");
-    for (const QJsonValue& printer : QJsonDocument::fromJson(json).object().value("printers").toArray()) {
-        if (printer.toObject().value("serial").toString() == serial)
-            return printer.toObject().value("images").toArray();
-    }
-    return {};
 }
 
 void UpgradeWindowTest::upgradeFromTheWindow()
@@ -139,8 +126,7 @@ void UpgradeWindowTest::upgradeFromTheWindow()
     auto* upgrade = view.findChild<QPushButton*>("pbUpgrade");
     QTRY_VERIFY(upgrade->isEnabled());
 
-    QString precautions;
-    confirmNextBox("OK", &precautions);
+    confirmNextBox("OK");
     QTest::mouseClick(upgrade, Qt::LeftButton);
     QWidget* dialog = QApplication::activeModalWidget();
     QVERIFY(dialog);
@@ -158,7 +144,7 @@ void UpgradeWindowTest::upgradeFromTheWindow()
     QTRY_VERIFY(view.findChild<QWidget*>("pagingRow")->isVisible());
     QTRY_VERIFY(view.findChild<QWidget*>("pushButton_combox")->isVisible());
     for (const QString& serial : serials) {
-        const QJsonArray images = imagesOf(serial);
+        const QJsonArray images = printerSimImages(m_stateDir.path(), serial);
         QCOMPARE(images.size(), 1);
         QCOMPARE(images.last().toObject().value("sha256").toString(), sha256Of(paddedImage(image)));
     }
@@ -207,15 +193,14 @@ void UpgradeWindowTest::detectThenUpgradeWithDownloadedFirmware()
     QCOMPARE(columnTexts(&view, 6), QStringList({"2.0.1", "2.0.1"}));
 
     // Upgrade: the file is downloaded once, sent to both, both come back.
-    QString precautions;
-    confirmNextBox("OK", &precautions);
+    confirmNextBox("OK");
     QTest::mouseClick(view.findChild<QPushButton*>("pbUpgrade"), Qt::LeftButton);
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
     QVERIFY(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull() || !dialog->isVisible(), 90000);
     QTRY_COMPARE_WITH_TIMEOUT(columnTexts(&view, 7), QStringList({"Latest version", "Latest version"}), 10000);
     for (const QString& serial : serials) {
-        const QJsonArray images = imagesOf(serial);
+        const QJsonArray images = printerSimImages(m_stateDir.path(), serial);
         QCOMPARE(images.size(), 1);
         QCOMPARE(images.last().toObject().value("sha256").toString(), sha256Of(firmware));
     }
