@@ -6,7 +6,8 @@
 // digest's, its peak memory under 64 MiB. The senders read the same file and
 // are timed end to end: from the start of the sender until it has ended and
 // the printer has recorded the image. quillon's time includes checking the
-// file's MD5 and taking its private copy.
+// file's MD5 (and the private copy it takes of a file it cannot hold against
+// changes).
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>

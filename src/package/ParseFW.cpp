@@ -1,6 +1,7 @@
 #include "ParseFW.h"
 
 #include "ExecutableName.h"
+#include "HeldImageFile.h"
 #include "HostFileMap.h"
 #include "Md5Stream.h"
 #include "PackageCipher.h"
@@ -13,24 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRunnable>
-#include <QThreadPool>
 
-#include <future>
+#include <cstring>
 #include <memory>
 
 namespace {
 constexpr qint64 kChunkSize = 1048576;
-
-// Runs job on one of the pool's threads; its result comes through the future.
-template <typename Job> auto runOn(QThreadPool& pool, Job job) -> std::future<decltype(job())>
-{
-    auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
-    auto result = task->get_future();
-    pool.start(QRunnable::create([task] { (*task)(); }));
-    return result;
-}
-
 bool isPlainFileName(const QString& name)
 {
     // Only a file of the application folder itself: no folder part, no way
@@ -57,7 +46,7 @@ QString ParseFW::hostPath() const
 
 QByteArray ParseFW::firmwareData() const
 {
-    if (m_privateCopy->size() > 0)
+    if (m_heldFile || m_privateCopy->size() > 0)
         return QByteArray(imageData(), int(qMin<qint64>(imageSize(), std::numeric_limits<int>::max())));
     return m_image;
 }
@@ -66,23 +55,39 @@ ParseFW::~ParseFW() = default;
 
 const char* ParseFW::imageData() const
 {
+    if (m_heldFile) {
+        PrivateImageFile* copy = m_heldFile->privateCopy();
+        return copy ? copy->map() : nullptr;
+    }
     return m_privateCopy->size() > 0 ? m_privateCopy->map() : m_image.constData();
 }
 
 qint64 ParseFW::imageSize() const
 {
+    if (m_heldFile)
+        return m_heldFile->size();
     return m_privateCopy->size() > 0 ? m_privateCopy->size() : m_image.size();
 }
 
-qintptr ParseFW::imageFileHandle() const
+bool ParseFW::readImage(qint64 offset, char* data, qint64 length) const
 {
-    return m_privateCopy->size() > 0 ? m_privateCopy->handle() : -1;
+    if (offset < 0 || length < 0 || offset + length > imageSize()) {
+        qDebug() << "image read past its end:" << offset << "+" << length << "of" << imageSize();
+        return false;
+    }
+    if (m_heldFile)
+        return m_heldFile->readAt(offset, data, length);
+    if (m_privateCopy->size() > 0)
+        return m_privateCopy->readAt(offset, data, length);
+    memcpy(data, m_image.constData() + offset, size_t(length));
+    return true;
 }
 
 int ParseFW::readFirmware(const QString& serialNumber, ModelRecordSink& modelTable)
 {
     m_image.clear();
     m_privateCopy = std::make_unique<PrivateImageFile>();
+    m_heldFile.reset();
     m_downloaded = false;
     m_downloadedMd5.clear();
     m_downloadedImageMd5.clear();
@@ -152,6 +157,16 @@ int ParseFW::readDownloadedFile(const QString& serialNumber)
         qDebug() << "file not exist:" << path;
         return -8;
     }
+    // Sent as it stands while the system keeps other writers waiting: no copy
+    // to make. Elsewhere, or when another process has it open for writing,
+    // a private copy.
+    auto held = std::make_unique<HeldImageFile>();
+    if (held->holdAndHash(path)) {
+        m_heldFile = std::move(held);
+        m_downloadedImageMd5 = m_heldFile->md5();
+        qDebug() << "Read" << m_heldFile->size() << "bytes";
+        return 0;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCritical() << "Failed to open file:" << path;
@@ -170,7 +185,7 @@ int ParseFW::copyAndHash(QFile& file)
     Md5Stream md5;
     if (m_privateCopy->create(QDir::tempPath())) {
         m_privateCopy->reserve(expected);
-        if (!copyPrivatelyAndHash(file, &md5))
+        if (!m_privateCopy->copyAndHash(file, &md5))
             return -8;
         total = m_privateCopy->size();
     } else {
@@ -199,36 +214,4 @@ int ParseFW::copyAndHash(QFile& file)
     file.close();
     qDebug() << "Read" << total << "bytes";
     return 0;
-}
-
-bool ParseFW::copyPrivatelyAndHash(QFile& file, Md5Stream* md5)
-{
-    // The system copies the next piece while this thread hashes the one
-    // before it, so the copy costs about the hashing alone.
-    QThreadPool copier;
-    copier.setMaxThreadCount(1);
-    copier.setExpiryTimeout(-1);
-    PrivateImageFile* copy = m_privateCopy.get();
-    const auto copyNext = [&copier, copy, &file] {
-        return runOn(copier, [copy, &file] { return copy->appendFrom(file, kChunkSize); });
-    };
-    QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
-    std::future<qint64> pendingCopy = copyNext();
-    qint64 hashed = 0;
-    for (;;) {
-        const qint64 got = pendingCopy.get();
-        if (got < 0) {
-            qCritical() << "Failed to copy file:" << file.fileName();
-            return false;
-        }
-        if (got == 0)
-            return true;
-        pendingCopy = copyNext();
-        if (!copy->readAt(hashed, buffer.data(), got)) {
-            pendingCopy.wait();
-            return false;
-        }
-        md5->addData(buffer.constData(), got);
-        hashed += got;
-    }
 }

@@ -8,8 +8,8 @@
 
 #include <memory>
 
+class HeldImageFile;
 class QFile;
-class Md5Stream;
 class PrivateImageFile;
 
 // The sender's firmware reader: the image comes from the package
@@ -29,12 +29,15 @@ public:
     QByteArray firmwareData() const;
     // The image without a further copy: valid while this object lives and
     // until the next readFirmware. A downloaded file is read once into a
-    // private temporary file (mapped here on first use), never mapped itself.
+    // private temporary file (mapped here on first use), never mapped itself;
+    // a held file is copied so on this call.
     const char* imageData() const;
     qint64 imageSize() const;
-    // The private temporary file that holds a downloaded image, for sending
-    // straight from it; -1 when the image is in memory.
-    qintptr imageFileHandle() const;
+    // Copies length bytes of the image from offset into data, from the held
+    // file, the private temporary file or memory; in order and once each for
+    // a held file. False (with a log line) when they are not all there as
+    // hashed.
+    bool readImage(qint64 offset, char* data, qint64 length) const;
     // Whether the last image came from the downloaded file, and the
     // "LatestFWMD5" of the group that named that file (empty when absent).
     bool isDownloadedImage() const { return m_downloaded; }
@@ -47,11 +50,11 @@ public:
 private:
     int readDownloadedFile(const QString& serialNumber);
     int copyAndHash(QFile& file);
-    bool copyPrivatelyAndHash(QFile& file, Md5Stream* md5);
 
     QString m_appDir;
     QByteArray m_image;
     std::unique_ptr<PrivateImageFile> m_privateCopy;
+    std::unique_ptr<HeldImageFile> m_heldFile; // instead of the copy, while the system holds the file for us
     bool m_downloaded = false;
     QString m_downloadedMd5;
     QString m_downloadedImageMd5;

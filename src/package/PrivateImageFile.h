@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Md5Stream;
 class QFile;
 
 // A temporary file that no other process can name or change: the private
@@ -27,12 +28,14 @@ public:
     // Returns the bytes copied, 0 at the end of the source, -1 (with a log
     // line) on an error.
     qint64 appendFrom(QFile& source, qint64 maxLength);
+    // Copies source from where it stands to its end and adds the copy's bytes,
+    // read back from this file, to md5: the digest is that of what will be
+    // sent. False (with a log line) on an error.
+    bool copyAndHash(QFile& source, Md5Stream* md5);
     // Reads back length bytes at offset; false (with a log line) when they
     // cannot all be read.
     bool readAt(qint64 offset, char* data, qint64 length) const;
     qint64 size() const { return m_size; }
-    // For sending: the open file.
-    qintptr handle() const { return m_handle; }
     // The bytes written so far, mapped read-only; null when empty or unmappable.
     const char* map();
 

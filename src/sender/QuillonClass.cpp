@@ -48,17 +48,14 @@ int QuillonClass::runUpdate()
 
     // A downloaded image is a private copy taken while it was hashed: nothing
     // another process does to the file can change what is sent.
-    m_imageFile = m_QuillonType == 0 ? -1 : parser.imageFileHandle();
-    const char* image = m_imageFile >= 0 ? nullptr : parser.imageData();
-    if (m_imageFile < 0 && parser.imageSize() > 0 && !image) {
+    if (m_QuillonType != 0)
+        return sendOverTcp(parser);
+    const char* image = parser.imageData();
+    if (parser.imageSize() > 0 && !image) {
         qDebug() << "parse fw failed";
         return -5;
     }
-    if (m_QuillonType == 0)
-        return downloadFw(strHostName, strPrinterSN, image, parser.imageSize(), strDevNum);
-    const int result = sendOverTcp(image, parser.imageSize());
-    m_imageFile = -1;
-    return result;
+    return downloadFw(strHostName, strPrinterSN, image, parser.imageSize(), strDevNum);
 }
 
 int QuillonClass::downloadFw(const QString& host, const QString& serialNumber, const char* image, qint64 length,
@@ -69,11 +66,13 @@ int QuillonClass::downloadFw(const QString& host, const QString& serialNumber, c
     return sender.send(image, length, devNum);
 }
 
-int QuillonClass::sendOverTcp(const char* image, qint64 length)
+int QuillonClass::sendOverTcp(const ParseFW& parser)
 {
     TcpFirmwareSender sender(strHostName, [this](int percent) { reportProgress(strHostName, strPrinterSN, percent); });
     sender.setNoProgressLimitMs(SenderSettings::noProgressLimitMs(m_appDir + QStringLiteral("/print.ini")));
-    return m_imageFile >= 0 ? sender.sendFile(m_imageFile, length) : sender.send(image, length);
+    return sender.send(
+        [&parser](qint64 offset, char* data, qint64 length) { return parser.readImage(offset, data, length); },
+        parser.imageSize());
 }
 
 void QuillonClass::reportProgress(const QString& host, const QString& serialNumber, int percent) const

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class ParseFW;
+
 // One firmware upgrade job: reads the image and sends it to one printer.
 class QuillonClass : public QObject
 {
@@ -20,7 +22,7 @@ public:
 
     int downloadFw(const QString& host, const QString& serialNumber, const char* image, qint64 length,
                    const QString& devNum);
-    int sendOverTcp(const char* image, qint64 length);
+    int sendOverTcp(const ParseFW& parser);
     void reportProgress(const QString& host, const QString& serialNumber, int percent) const;
 
     qint32 quillonType() const { return m_QuillonType; }
@@ -32,6 +34,4 @@ private:
     QString strHostName;
     QString strPrinterSN;
     QString strDevNum;
-    // Set while runUpdate sends an image held in a private file.
-    qintptr m_imageFile = -1;
 };

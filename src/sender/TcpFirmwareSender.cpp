@@ -12,7 +12,7 @@
 
 namespace {
 // Sent per wake-up at most, so that the progress timer is not held off.
-constexpr qint64 kBytesPerWakeUp = 16 * TcpFirmwareSender::kChunkSize;
+constexpr qint64 kBytesPerWakeUp = 16 * 1048576;
 } // namespace
 
 TcpFirmwareSender::TcpFirmwareSender(const QString& host, Progress progress, QObject* parent)
@@ -20,19 +20,12 @@ TcpFirmwareSender::TcpFirmwareSender(const QString& host, Progress progress, QOb
 {
 }
 
-int TcpFirmwareSender::send(const char* image, qint64 length)
+int TcpFirmwareSender::send(const Reader& read, qint64 length)
 {
-    m_image = image;
-    m_file = -1;
+    m_read = read;
     m_length = length;
-    return transfer();
-}
-
-int TcpFirmwareSender::sendFile(qintptr fileHandle, qint64 length)
-{
-    m_image = nullptr;
-    m_file = fileHandle;
-    m_length = length;
+    m_piece.clear();
+    m_pieceStart = 0;
     return transfer();
 }
 
@@ -110,9 +103,10 @@ void TcpFirmwareSender::sendMore()
 {
     qint64 budget = kBytesPerWakeUp;
     while (m_handed < m_length && budget > 0) {
-        const qint64 count = qMin(kChunkSize, m_length - m_handed);
-        const qint64 taken = m_file >= 0 ? TcpLink::sendFile(m_link, m_file, m_handed, count)
-                                         : TcpLink::sendMemory(m_link, m_image + m_handed, count);
+        if (m_handed == m_pieceStart + m_piece.size() && !readPiece())
+            return;
+        const qint64 inPiece = m_handed - m_pieceStart;
+        const qint64 taken = TcpLink::sendMemory(m_link, m_piece.constData() + inPiece, m_piece.size() - inPiece);
         if (taken < 0) {
             qDebug() << "TCP write error:" << TcpLink::lastError();
             m_error = TcpLink::lastError();
@@ -133,6 +127,18 @@ void TcpFirmwareSender::sendMore()
     m_halfClosed = TcpLink::shutDownSending(m_link);
     if (!m_halfClosed)
         qDebug() << "TCP half-close refused; waiting for the printer to close:" << TcpLink::lastError();
+}
+
+bool TcpFirmwareSender::readPiece()
+{
+    const qint64 length = qMin(kPieceSize, m_length - m_handed);
+    m_piece.resize(int(length));
+    m_pieceStart = m_handed;
+    if (m_read(m_pieceStart, m_piece.data(), length))
+        return true;
+    m_piece.clear();
+    end(Ending::ImageUnreadable);
+    return false;
 }
 
 void TcpFirmwareSender::readIncoming()
@@ -213,6 +219,9 @@ int TcpFirmwareSender::result(Ending ending)
     case Ending::NoProgress:
         qDebug() << "TCP transmit stalled: no progress for" << m_noProgressLimitMs << "ms," << m_acknowledged << "of"
                  << m_length << "bytes acknowledged";
+        return -2;
+    case Ending::ImageUnreadable:
+        qDebug() << "TCP transmit failed: the image could not be read at byte" << m_pieceStart;
         return -2;
     case Ending::SocketError:
     case Ending::None:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
@@ -19,13 +20,19 @@ class TcpFirmwareSender : public QObject
 public:
     static constexpr quint16 kPort = 9100;
     static constexpr int kConnectTimeoutMs = 30000;
-    static constexpr qint64 kChunkSize = 1048576;
+    // Read and sent at a time: small enough to stay in the processor's cache
+    // on its way into the socket, which keeps a loopback or nearby printer
+    // reading at full speed.
+    static constexpr qint64 kPieceSize = 32768;
     static constexpr int kProgressPeriodMs = 1000;
     // How long a printer may keep the connection open once it has every byte.
     static constexpr qint64 kCloseWaitMs = 120000;
     static constexpr int kDefaultNoProgressMs = 60000;
 
     using Progress = std::function<void(int percent)>;
+    // Fills data with length bytes of the image from offset; false when they
+    // cannot be read. Called in order, once per piece.
+    using Reader = std::function<bool(qint64 offset, char* data, qint64 length)>;
 
     TcpFirmwareSender(const QString& host, Progress progress, QObject* parent = nullptr);
 
@@ -36,9 +43,8 @@ public:
     // (or kept it open past the close wait); -2 on no connection, a failed
     // write, a socket error, no progress within the limit, or a printer that
     // hung up before it had acknowledged every byte.
-    int send(const char* image, qint64 length);
-    // The same with the image read from an open file of this length.
-    int sendFile(qintptr fileHandle, qint64 length);
+    // -2 as well when a piece of the image cannot be read.
+    int send(const Reader& read, qint64 length);
 
 private:
     enum class Ending
@@ -46,6 +52,7 @@ private:
         None,
         PrinterClosed,
         SocketError,
+        ImageUnreadable,
         NoProgress,
         CloseWaitOver
     };
@@ -55,6 +62,7 @@ private:
     Ending exchange();
     int result(Ending ending);
     void sendMore();
+    bool readPiece();
     void readIncoming();
     void checkProgress();
     void end(Ending ending);
@@ -64,8 +72,9 @@ private:
     Progress m_progress;
     int m_noProgressLimitMs = kDefaultNoProgressMs;
     QEventLoop m_eventLoop;
-    const char* m_image = nullptr;
-    qintptr m_file = -1;
+    Reader m_read;
+    QByteArray m_piece;
+    qint64 m_pieceStart = 0; // image offset of m_piece's first byte
     qint64 m_length = 0;
     qintptr m_link = -1;
     qint64 m_handed = 0;

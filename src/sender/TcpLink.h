@@ -26,8 +26,6 @@ qint64 unacknowledged(qintptr link);
 // Sends up to count bytes: the number taken, 0 when the system's buffer is
 // full, -1 on an error.
 qint64 sendMemory(qintptr link, const char* data, qint64 count);
-// The same from an open file, starting at offset.
-qint64 sendFile(qintptr link, qintptr file, qint64 offset, qint64 count);
 
 enum class PeerState
 {

@@ -8,7 +8,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
-#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -80,20 +79,6 @@ qint64 TcpLink::sendMemory(qintptr link, const char* data, qint64 count)
     const ssize_t sent = ::send(int(link), data, size_t(count), MSG_NOSIGNAL);
     if (sent >= 0)
         return sent;
-    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : failed();
-}
-
-qint64 TcpLink::sendFile(qintptr link, qintptr file, qint64 offset, qint64 count)
-{
-    off_t position = off_t(offset);
-    const ssize_t sent = ::sendfile(int(link), int(file), &position, size_t(count));
-    if (sent > 0)
-        return sent;
-    if (sent == 0) {
-        // The file ended early: nothing more can be sent from it.
-        g_lastError = EIO;
-        return -1;
-    }
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : failed();
 }
 

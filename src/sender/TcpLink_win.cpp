@@ -86,22 +86,6 @@ qint64 TcpLink::sendMemory(qintptr link, const char* data, qint64 count)
     return wouldBlock() ? 0 : failed();
 }
 
-qint64 TcpLink::sendFile(qintptr link, qintptr file, qint64 offset, qint64 count)
-{
-    // Read into a buffer and send what the socket takes; the rest is read again next time.
-    static QByteArray buffer(1 << 20, Qt::Uninitialized);
-    OVERLAPPED position{};
-    position.Offset = DWORD(offset & 0xffffffff);
-    position.OffsetHigh = DWORD(offset >> 32);
-    DWORD got = 0;
-    if (!ReadFile(HANDLE(file), buffer.data(), DWORD(qMin<qint64>(count, buffer.size())), &got, &position) ||
-        got == 0) {
-        g_lastError = int(GetLastError());
-        return -1;
-    }
-    return sendMemory(link, buffer.constData(), got);
-}
-
 TcpLink::PeerState TcpLink::drainIncoming(qintptr link)
 {
     char buffer[4096];

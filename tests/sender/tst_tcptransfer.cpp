@@ -121,6 +121,10 @@ void TcpTransferTest::deliversImage()
     const QString log = app.log();
     QVERIFY2(log.contains("Connected to server successfully!"), qPrintable(log));
     QVERIFY(log.contains("TCP transmit finished:"));
+    // With nobody writing, a downloaded file is sent without a copy.
+    if (downloaded)
+        QVERIFY(log.contains("the firmware file is held against changes and sent as it stands"));
+    QVERIFY(!log.contains("copied privately"));
 }
 
 void TcpTransferTest::earlyHangUpIsAFailure()
@@ -193,18 +197,27 @@ void TcpTransferTest::endOfImageNeedsNoIdleWait()
 void TcpTransferTest::fileChangedWhileSendingLeavesTheImageIntact_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("cut to nothing") << "empty";
-    QTest::newRow("cut in half") << "half";
-    QTest::newRow("bytes appended") << "append";
-    QTest::newRow("rewritten in place with other bytes") << "rewrite";
+    QTest::addColumn<bool>("openBeforeTheStart");
+    const QList<QPair<const char*, const char*>> changes = {{"empty", "cut to nothing"},
+                                                            {"half", "cut in half"},
+                                                            {"append", "bytes appended"},
+                                                            {"rewrite", "rewritten in place with other bytes"}};
+    for (const auto& change : changes) {
+        QTest::addRow("%s by a writer that comes during the send", change.second) << change.first << false;
+        QTest::addRow("%s by a writer open since before the start", change.second) << change.first << true;
+    }
 }
 
 void TcpTransferTest::fileChangedWhileSendingLeavesTheImageIntact()
 {
     // A second download, a full disk or an admin may change the file while
     // it is sent: the printer still gets exactly the image that was checked.
+    // A writer that comes during the send is let through once the image is
+    // copied; one that had the file open already leaves it to be copied
+    // before the send.
     QFETCH(QString, change);
-    const QByteArray image = imageOf(12 * 1048576, 9);
+    QFETCH(bool, openBeforeTheStart);
+    const QByteArray image = imageOf(16 * 1048576, 9);
     AppFolder app;
     QVERIFY(app.isValid());
     const QVariantMap keys = app.addDownloadedFirmware("fw.bin", image);
@@ -213,18 +226,20 @@ void TcpTransferTest::fileChangedWhileSendingLeavesTheImageIntact()
     app.enableLogFile();
     const int before = imagesOf("127.120.0.3").size();
 
+    QFile file(app.path() + "/fw.bin");
+    if (openBeforeTheStart)
+        QVERIFY(file.open(QIODevice::ReadWrite));
     const auto process = app.start({"127.120.0.3", "SN-T122", ""});
     QTRY_VERIFY_WITH_TIMEOUT(app.log().contains("Connected to server successfully!"), 20000);
-    QFile file(app.path() + "/fw.bin");
     if (change == "empty") {
         QVERIFY(file.resize(0));
     } else if (change == "half") {
         QVERIFY(file.resize(image.size() / 2));
     } else if (change == "append") {
-        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.isOpen() ? file.seek(file.size()) : file.open(QIODevice::Append));
         QCOMPARE(file.write("tampered"), qint64(8));
     } else {
-        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.isOpen() ? file.seek(0) : file.open(QIODevice::ReadWrite));
         QCOMPARE(file.write(imageOf(image.size(), 10)), qint64(image.size()));
     }
     file.close();
@@ -237,6 +252,12 @@ void TcpTransferTest::fileChangedWhileSendingLeavesTheImageIntact()
     QCOMPARE(record.value("length").toInt(), image.size());
     QCOMPARE(record.value("sha256").toString(), sha256Of(image));
     QCOMPARE(app.value(QStringLiteral("PRINT_%1/ProgressBarPercent").arg(group)).toInt(), 100);
+    const QString log = app.log();
+    if (openBeforeTheStart)
+        QVERIFY2(log.contains("the firmware file cannot be held against changes"), qPrintable(log));
+    else
+        QVERIFY2(log.contains("another process wants to change the firmware file: it is copied privately first"),
+                 qPrintable(log));
 }
 
 void TcpTransferTest::printerThatStopsReadingEndsTheJob_data()
