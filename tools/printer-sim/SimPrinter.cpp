@@ -13,6 +13,11 @@ namespace {
 constexpr quint16 kImagePort = 9100;
 constexpr quint16 kHttpPort = 80;
 constexpr int kSlowTickMs = 50;
+// What the printer takes from the network at a time, as a printer's own
+// receive buffer would: without a bound the socket class reads whatever has
+// queued up, and the memory it then asks for per read slows this printer
+// down for fast senders only.
+constexpr qint64 kReceiveBufferSize = 65536;
 constexpr int kHttpRequestWaitMs = 2000;
 constexpr int kSlowReceiveBuffer = 4096;
 } // namespace
@@ -213,6 +218,7 @@ ImageConnection::ImageConnection(SimPrinter* printer, QTcpSocket* socket)
     connect(&m_idle, &QTimer::timeout, this, &ImageConnection::onIdle);
     connect(socket, &QTcpSocket::readyRead, this, &ImageConnection::onReadyRead);
     connect(socket, &QTcpSocket::disconnected, this, &ImageConnection::onDisconnected);
+    socket->setReadBufferSize(kReceiveBufferSize);
     if (c.slowReaderBytesPerSecond > 0) {
         m_slowChunk = qMax(1, c.slowReaderBytesPerSecond * kSlowTickMs / 1000);
         // Keep both the kernel's and Qt's buffers small so that the sender
