@@ -13,9 +13,8 @@ bool ReadLease::take(qintptr fileHandle)
 #ifdef F_SETLEASE
     // A process that wants to write makes the system signal the holder, and
     // that signal ends a process by default. The holder asks instead.
-    struct sigaction current
-    {
-    };
+    struct sigaction current;
+    std::memset(&current, 0, sizeof current);
     if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
         ::signal(SIGIO, SIG_IGN);
     if (::fcntl(int(fileHandle), F_SETLEASE, F_RDLCK) != 0) {
