@@ -512,12 +512,12 @@ File: %2</source>
     <context>
         <name>UpgradeStatusView</name>
         <message>
-            <source>Upgrade status filter</source>
-            <translation>升级状态筛选</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>全部</translation>
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation>升级状态</translation>
         </message>
     </context>
     <context>
@@ -689,10 +689,6 @@ File: %2</source>
         <message>
             <source>About</source>
             <translation>关于</translation>
-        </message>
-        <message>
-            <source>Upgrade status filter</source>
-            <translation>升级状态筛选</translation>
         </message>
         <message>
             <source>Del</source>

@@ -512,12 +512,12 @@ Archivo: %2</translation>
     <context>
         <name>UpgradeStatusView</name>
         <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtro de estado de actualización</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation>Estado de la actualización</translation>
         </message>
     </context>
     <context>
@@ -677,10 +677,6 @@ Archivo: %2</translation>
         <message>
             <source>Upgrade status</source>
             <translation>Estado de la actualización</translation>
-        </message>
-        <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtro de estado de actualización</translation>
         </message>
         <message>
             <source>Del</source>

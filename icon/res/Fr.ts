@@ -512,12 +512,12 @@ Fichier : %2</translation>
     <context>
         <name>UpgradeStatusView</name>
         <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtre d'état de mise à jour</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Tous</translation>
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation>État de la mise à niveau</translation>
         </message>
     </context>
     <context>
@@ -677,10 +677,6 @@ Fichier : %2</translation>
         <message>
             <source>Upgrade status</source>
             <translation>État de la mise à niveau</translation>
-        </message>
-        <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtre d'état de mise à jour</translation>
         </message>
         <message>
             <source>Del</source>

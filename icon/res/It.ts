@@ -512,12 +512,12 @@ File: %2</translation>
     <context>
         <name>UpgradeStatusView</name>
         <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtro stato aggiornamento</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Tutti</translation>
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation>Stato dell'aggiornamento</translation>
         </message>
     </context>
     <context>
@@ -677,10 +677,6 @@ File: %2</translation>
         <message>
             <source>Upgrade status</source>
             <translation>Stato dell'aggiornamento</translation>
-        </message>
-        <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtro stato aggiornamento</translation>
         </message>
         <message>
             <source>Del</source>

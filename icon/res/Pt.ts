@@ -512,12 +512,12 @@ Arquivo: %2</translation>
     <context>
         <name>UpgradeStatusView</name>
         <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtro de status da atualização</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation>Status da atualização</translation>
         </message>
     </context>
     <context>
@@ -677,10 +677,6 @@ Arquivo: %2</translation>
         <message>
             <source>Upgrade status</source>
             <translation>Status da atualização</translation>
-        </message>
-        <message>
-            <source>Upgrade status filter</source>
-            <translation>Filtro de status da atualização</translation>
         </message>
         <message>
             <source>Del</source>

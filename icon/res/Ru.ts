@@ -512,12 +512,12 @@ File: %2</source>
     <context>
         <name>UpgradeStatusView</name>
         <message>
-            <source>Upgrade status filter</source>
-            <translation>Фильтр состояния обновления</translation>
-        </message>
-        <message>
             <source>All</source>
             <translation>Все</translation>
+        </message>
+        <message>
+            <source>Upgrade status</source>
+            <translation>Состояние обновления</translation>
         </message>
     </context>
     <context>
@@ -677,10 +677,6 @@ File: %2</source>
         <message>
             <source>Upgrade status</source>
             <translation>Состояние обновления</translation>
-        </message>
-        <message>
-            <source>Upgrade status filter</source>
-            <translation>Фильтр состояния обновления</translation>
         </message>
         <message>
             <source>Del</source>

@@ -29,8 +29,6 @@ CustomMsgBoxDlg::CustomMsgBoxDlg(QWidget* parent, int type, const QString& text)
 {
     auto* frame = new DialogFrame(this);
     connect(frame->closeButton(), &QPushButton::clicked, this, &CustomMsgBoxDlg::onClickedBtnCancel);
-    // Return must not land on the close button; Escape does what it does.
-    frame->closeButton()->setFocusPolicy(Qt::NoFocus);
 
     auto* title = new QLabel(tr("Tips"), frame);
     title->setStyleSheet("color: #272727; font-size: 16px; font-weight: 500;");

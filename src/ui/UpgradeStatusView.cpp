@@ -21,7 +21,7 @@ UpgradeStatusView::UpgradeStatusView(QWidget* parent) : QWidget(parent, Qt::Popu
     setObjectName("upgradeStatusView");
     m_list = new QListWidget(this);
     m_list->setObjectName("listWidget");
-    m_list->setAccessibleName(tr("Upgrade status filter"));
+    m_list->setAccessibleName(tr("Upgrade status"));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setStyleSheet(

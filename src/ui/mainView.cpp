@@ -292,7 +292,7 @@ void mainView::retranslate()
     m_aboutButton->setText(tr("About"));
     m_statusFilterLabel->setText(tr("Upgrade status"));
     m_statusFilterButton->setText(m_statusFilterList->listWidget()->item(0)->text());
-    m_statusFilterButton->setAccessibleName(tr("Upgrade status filter"));
+    m_statusFilterButton->setAccessibleName(m_statusFilterLabel->text());
     m_deleteButton->setText(tr("Del"));
     m_exportButton->setText(tr("Export"));
     m_upgradeButton->setText(tr("Upgrade"));

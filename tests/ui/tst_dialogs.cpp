@@ -113,7 +113,8 @@ void TestDialogs::messageBoxKeys_data()
     QTest::newRow("two buttons, Return") << 2 << "Return" << 1;
     QTest::newRow("Return on focused Cancel") << 2 << "Tab, Return" << 0;
     QTest::newRow("Enter on focused Cancel") << 2 << "Tab, Enter" << 0;
-    QTest::newRow("Return on focused OK") << 2 << "Tab, Tab, Return" << 1;
+    QTest::newRow("Return on focused close button") << 2 << "Tab, Tab, Return" << 0;
+    QTest::newRow("Return on focused OK") << 2 << "Tab, Tab, Tab, Return" << 1;
 }
 
 void TestDialogs::messageBoxKeys()
@@ -124,7 +125,7 @@ void TestDialogs::messageBoxKeys()
     CustomMsgBoxDlg box(nullptr, type, "Question?");
     whenModalShown([action](QWidget* modal) {
         if (action.startsWith("Tab")) {
-            // Focus starts on "OK"; Tab moves between the two buttons.
+            // Focus starts on "OK"; Tab goes on to "Cancel", the close button and back.
             for (int i = 0; i < action.count("Tab"); ++i)
                 QTest::keyClick(modal->focusWidget(), Qt::Key_Tab);
             QTest::keyClick(modal->focusWidget(), action.endsWith("Enter") ? Qt::Key_Enter : Qt::Key_Return);

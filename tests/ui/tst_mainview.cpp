@@ -545,7 +545,7 @@ void TestMainView::filterShowsOnlyChosenState()
     QCOMPARE(columnTexts(&view, 7), QStringList({"Waiting for restart"}));
 
     // And through the accessibility interface.
-    chooseThroughAccessibility(&view, "Upgrade status filter", "Latest version");
+    chooseThroughAccessibility(&view, "Upgrade status", "Latest version");
     QCOMPARE(columnTexts(&view, 4), QStringList({"SN2", "SN5"}));
     QCOMPARE(filter->text(), QString("Latest version"));
 }
@@ -756,7 +756,7 @@ void TestMainView::accessibleNames_data()
     QTest::newRow("about") << "pbAbout"
                            << "About";
     QTest::newRow("filter") << "pushButton_combox"
-                            << "Upgrade status filter";
+                            << "Upgrade status";
     QTest::newRow("delete") << "pbDeleted"
                             << "Del";
     QTest::newRow("export") << "pbExport"
