@@ -20,16 +20,12 @@ HeldImageFile::HeldImageFile() = default;
 
 HeldImageFile::~HeldImageFile()
 {
+    // The members let the file go: the lease before the file closes.
     stopWatching();
-    letGo();
 }
 
 bool HeldImageFile::holdAndHash(const QString& path)
 {
-    stopWatching();
-    letGo();
-    m_copy.reset();
-    m_lost = false;
     m_file = std::make_unique<QFile>(path);
     if (!m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !m_lease.take(m_file->handle())) {
         m_file.reset();
@@ -51,7 +47,6 @@ bool HeldImageFile::holdAndHash(const QString& path)
     }
     m_md5 = md5.hexResult();
     qDebug() << "the firmware file is held against changes and sent as it stands";
-    m_stopWatching = false;
     m_watch = std::thread([this] { watch(); });
     return true;
 }
@@ -106,11 +101,8 @@ void HeldImageFile::copyBeforeLettingGo()
     qDebug() << "another process wants to change the firmware file: it is copied privately first";
     auto copy = std::make_unique<PrivateImageFile>();
     Md5Stream md5;
-    bool copied = m_file && m_file->seek(0) && copy->create(QDir::tempPath());
-    if (copied) {
-        copy->reserve(m_size);
-        copied = copy->copyAndHash(*m_file, &md5) && copy->size() == m_size && md5.hexResult() == m_md5;
-    }
+    const bool copied = m_file && m_file->seek(0) && copy->create(QDir::tempPath()) &&
+                        copy->copyAndHash(*m_file, &md5) && copy->size() == m_size && md5.hexResult() == m_md5;
     letGo();
     if (copied) {
         m_copy = std::move(copy);

@@ -26,7 +26,7 @@ public:
     HeldImageFile(const HeldImageFile&) = delete;
     HeldImageFile& operator=(const HeldImageFile&) = delete;
 
-    // Holds the file at path and hashes it. False when the system will not
+    // Holds the file at path and hashes it, once per object. False when the system will not
     // hold it, or a writer came while it was hashed: nothing is held then
     // and the caller copies the file privately instead.
     bool holdAndHash(const QString& path);

@@ -184,7 +184,6 @@ int ParseFW::copyAndHash(QFile& file)
     qint64 total = 0;
     Md5Stream md5;
     if (m_privateCopy->create(QDir::tempPath())) {
-        m_privateCopy->reserve(expected);
         if (!m_privateCopy->copyAndHash(file, &md5))
             return -8;
         total = m_privateCopy->size();

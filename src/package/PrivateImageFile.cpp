@@ -26,6 +26,7 @@ template <typename Job> auto runOn(QThreadPool& pool, Job job) -> std::future<de
 
 bool PrivateImageFile::copyAndHash(QFile& source, Md5Stream* md5)
 {
+    reserve(source.size() - source.pos());
     // The system copies the next piece while this thread hashes the one
     // before it, so the copy costs about the hashing alone.
     QThreadPool copier;

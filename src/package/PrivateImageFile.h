@@ -19,18 +19,9 @@ public:
 
     // False (with a log line) when no such file can be made in folder.
     bool create(const QString& folder);
-    // Sets aside room for about this many bytes, which makes the writes
-    // cheaper; the file's size stays what was written.
-    void reserve(qint64 length);
-    // Copies up to maxLength bytes of the open file `source`, from where it
-    // stands, to the end of this one; inside the system where it can (the
-    // writes from a buffer of ours cost several times as much there).
-    // Returns the bytes copied, 0 at the end of the source, -1 (with a log
-    // line) on an error.
-    qint64 appendFrom(QFile& source, qint64 maxLength);
-    // Copies source from where it stands to its end and adds the copy's bytes,
-    // read back from this file, to md5: the digest is that of what will be
-    // sent. False (with a log line) on an error.
+    // Copies source from where it stands to its end (room set aside first)
+    // and adds the copy's bytes, read back from this file, to md5: the digest
+    // is that of what will be sent. False (with a log line) on an error.
     bool copyAndHash(QFile& source, Md5Stream* md5);
     // Reads back length bytes at offset; false (with a log line) when they
     // cannot all be read.
@@ -40,6 +31,15 @@ public:
     const char* map();
 
 private:
+    // Sets aside room for about this many bytes, which makes the writes
+    // cheaper; the file's size stays what was written.
+    void reserve(qint64 length);
+    // Copies up to maxLength bytes of the open file `source`, from where it
+    // stands, to the end of this one; inside the system where it can (the
+    // writes from a buffer of ours cost several times as much there).
+    // Returns the bytes copied, 0 at the end of the source, -1 (with a log
+    // line) on an error.
+    qint64 appendFrom(QFile& source, qint64 maxLength);
     void unmap();
     void close();
 
